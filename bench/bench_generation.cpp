@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/run_directory.h"
+#include "base/run_directory.h"
 #include "db/name_database_loader.h"
 #include "generation/candidate_scorer.h"
 #include "generation/generation_engine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/run_directory.h"
+#include "base/run_directory.h"
 #include "db/name_database_loader.h"
 #include "text/gbk.h"
 

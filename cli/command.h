@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 #include "db/db_object.h"
 
 namespace qinghe::cli {

@@ -1,6 +1,13 @@
-# One interface target carries the warnings and sanitizer flags for every target.
+# One interface target carries the language level, the warnings, the Qt
+# strictness defines and the sanitizer flags for every target of the project.
 add_library(qinghe_options INTERFACE)
+target_compile_features(qinghe_options INTERFACE cxx_std_20)
 target_compile_options(qinghe_options INTERFACE -Wall -Wextra -Wpedantic)
+# Strings cross into Qt explicitly (QStringLiteral, FromGbk), never by an
+# implicit conversion from a byte string.
+target_compile_definitions(qinghe_options INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_KEYWORDS)
 
 if(QINGHE_SANITIZE STREQUAL "address")
     set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 #include "birthchart/birth_chart.h"
 #include "birthchart/birth_chart_page.h"
 

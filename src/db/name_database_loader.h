@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 #include "db/db_object.h"
 
 namespace qinghe {

@@ -1,6 +1,6 @@
 #include "generation/builtin_lists_gbk.h"
 
-#include "generation/builtin_lists.h"
+#include "lists/builtin_lists.h"
 #include "text/gbk.h"
 
 namespace qinghe {

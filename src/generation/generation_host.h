@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 #include "generation/generation_inputs.h"
 #include "generation/name_candidate.h"
 

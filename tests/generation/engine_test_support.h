@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generation/builtin_lists.h"
+#include "lists/builtin_lists.h"
 #include "generation/generation_engine.h"
 #include "support/fixture_database.h"
 #include "support/recording_host.h"

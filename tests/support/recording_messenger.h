@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 
 namespace qinghe::test {
 

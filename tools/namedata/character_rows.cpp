@@ -3,7 +3,7 @@
 #include <set>
 
 #include "element_rule.h"
-#include "generation/builtin_lists.h"
+#include "lists/builtin_lists.h"
 #include "kangxi_strokes.h"
 #include "pinyin_parts.h"
 #include "source_files.h"

@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "app/run_directory.h"
+#include "base/run_directory.h"
 #include "db/name_database_loader.h"
 #include "qt_text.h"
 #include "text/gbk_literal.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <atomic>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 
 namespace qinghe::ui {
 

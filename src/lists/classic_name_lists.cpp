@@ -1,6 +1,6 @@
 // Ready-made two-character given names of the classic mode: boys, then girls.
 // Each name is followed by a comma.
-#include "generation/builtin_lists.h"
+#include "lists/builtin_lists.h"
 
 namespace qinghe {
 

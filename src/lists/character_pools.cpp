@@ -1,5 +1,5 @@
 // The naming character pools and the classic single-character names.
-#include "generation/builtin_lists.h"
+#include "lists/builtin_lists.h"
 
 namespace qinghe {
 
