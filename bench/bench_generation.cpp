@@ -50,7 +50,7 @@ class CountingHost : public GenerationHost {
     void ShowPage(Page) override {}
     void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
     void InsertPlaceholderRows(ResultList, int) override {}
-    void FillRow(ResultList, int, const NameCandidate&) override {}
+    void FillRows(ResultList, int, std::span<const NameCandidate>) override {}
     void RemoveRowsFrom(ResultList, int) override {}
     void ShowSortedRows(ResultList, const std::vector<NameCandidate>& rows) override {
         rows_ = rows;

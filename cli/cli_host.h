@@ -22,7 +22,7 @@ class CliHost : public GenerationHost {
     void ShowPage(Page) override {}
     void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     void InsertPlaceholderRows(ResultList, int) override {}
-    void FillRow(ResultList, int, const NameCandidate&) override {}
+    void FillRows(ResultList, int, std::span<const NameCandidate>) override {}
     void RemoveRowsFrom(ResultList, int) override {}
     void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override {
         lists_[list] = rows;

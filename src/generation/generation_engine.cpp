@@ -2,6 +2,7 @@
 
 #include "generation/builtin_lists_gbk.h"
 #include "generation/candidate_scorer.h"
+#include "generation/row_hand_over.h"
 #include "generation/shuffle_texts.h"
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
@@ -62,12 +63,7 @@ void GenerationEngine::Run() {
 void GenerationEngine::EndRun() {
     Change([&] {
         if (waiting_box_open_) host_.CloseWaitingBox();
-        host_.SetEnabled(Control::kToolbarModeSelect, true);
-        host_.SetEnabled(Control::kMenuModeSelect, true);
-        for (Control control :
-             {Control::kHighScoreExport, Control::kRadioHighScore, Control::kRadioSuperLucky,
-              Control::kRadioPoetry, Control::kRadioCombination, Control::kRadioNickname,
-              Control::kRadioEnglish})
+        for (Control control : ControlsEnabledAtEnd())
             host_.SetEnabled(control, true);
     });
     waiting_box_open_ = false;
@@ -80,8 +76,8 @@ void GenerationEngine::CloseWaitingBox() {
 
 bool GenerationEngine::ShowMessage(const std::string& text, const std::string& title,
                                    MessageIcon icon) {
-    // A message blocks until answered, so it is not held under the run's
-    // lock; a stop that arrives meanwhile ends the run right after it.
+    // A message waits until answered; a window host also lets a stop end
+    // the wait, and the run then ends right after it.
     if (!control_.Checkpoint()) return false;
     host_.ShowMessage(text, title, icon);
     return control_.Checkpoint();
@@ -149,9 +145,30 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
     if (!Change([&] { host_.InsertPlaceholderRows(settings.list, row_count); })) return false;
 
     std::vector<NameCandidate> rows;
+    RowHandOver hand_over;
+    // Hands the rows accepted since the last hand-over to the window; the
+    // first row of the run also closes the waiting box and enables pausing.
+    auto hand = [&] {
+        const bool first = hand_over.handed == 0;
+        std::span<const NameCandidate> batch(rows.begin() + static_cast<long>(hand_over.handed),
+                                             rows.end());
+        bool changed = Change([&] {
+            host_.FillRows(settings.list, static_cast<int>(hand_over.handed), batch);
+            if (first && settings.first_row_enables) {
+                if (waiting_box_open_) host_.CloseWaitingBox();
+                host_.SetEnabled(*settings.first_row_enables, true);
+            }
+        });
+        if (first && settings.first_row_enables) waiting_box_open_ = false;
+        hand_over.Handed(rows.size());
+        return changed;
+    };
+
     bool stopped = false;
+    size_t visited = 0;
     plan.ForEach([&](int first, int second) {
-        if (!control_.Checkpoint()) {
+        if (!control_.Checkpoint() ||
+            (++visited % RowHandOver::kClockEvery == 0 && hand_over.Due(rows.size()) && !hand())) {
             stopped = true;
             return false;
         }
@@ -161,26 +178,19 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
         if (score < settings.threshold) return true;
         NameCandidate row = scorer.Describe(first, second, score);
         row.number = static_cast<int>(rows.size()) + 1;
-        bool first_row = rows.empty();
-        if (!Change([&] {
-                host_.FillRow(settings.list, static_cast<int>(rows.size()), row);
-                if (first_row && settings.first_row_enables) {
-                    if (waiting_box_open_) host_.CloseWaitingBox();
-                    host_.SetEnabled(*settings.first_row_enables, true);
-                }
-            })) {
+        rows.push_back(std::move(row));
+        if (hand_over.Due(rows.size()) && !hand()) {
             stopped = true;
             return false;
         }
-        if (first_row && settings.first_row_enables) waiting_box_open_ = false;
-        rows.push_back(std::move(row));
         // Every placeholder but the last in use: the list is full.
         return !(settings.stop_when_full && static_cast<int>(rows.size()) + 1 == row_count);
     });
-    if (stopped) return false;
+    if (stopped || (rows.size() > hand_over.handed && !hand())) return false;
 
     stats_.rows = rows.size();
     SortListByScore(rows);
+    AlternateFirstCharacters(rows, inputs_.surname.size());
     Renumber(rows);
     return Change([&] {
         host_.RemoveRowsFrom(settings.list, static_cast<int>(stats_.rows));

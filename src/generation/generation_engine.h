@@ -79,10 +79,13 @@ class GenerationEngine {
     const std::string& SexPool() const;
 
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon);
-    // A change to the window, made only while the run is running.
+    // A change to the window, started only while the run is running (it
+    // waits while the run is paused). No lock is held during the change.
     template <typename Apply>
     bool Change(Apply&& change) {
-        return control_.Guarded(std::forward<Apply>(change));
+        if (!control_.Checkpoint()) return false;
+        change();
+        return true;
     }
     void CloseWaitingBox();
     void EndRun();

@@ -36,6 +36,14 @@ const char* ControlName(Control control) {
     return "";
 }
 
+std::span<const Control> ControlsEnabledAtEnd() {
+    static constexpr Control kControls[] = {
+        Control::kToolbarModeSelect, Control::kMenuModeSelect,  Control::kHighScoreExport,
+        Control::kRadioHighScore,    Control::kRadioSuperLucky, Control::kRadioPoetry,
+        Control::kRadioCombination,  Control::kRadioNickname,   Control::kRadioEnglish};
+    return kControls;
+}
+
 const char* ResultListName(ResultList list) {
     switch (list) {
         case ResultList::kHighScore:

@@ -1,8 +1,10 @@
 // The engine's only way to the window: the desktop window, the command line
 // and the tests each implement this interface. The engine calls it from the
-// worker thread; a window host delivers the calls to its own thread in order.
+// worker thread, never while holding a lock; a window host delivers the
+// calls to its own thread in order, tagged with the run they belong to.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ enum class Control {
 };
 // The control's object name in UTF-8, e.g. "按钮_高分暂停".
 const char* ControlName(Control control);
+// The controls every run enables at its end; a window enables the same ones
+// when it stops a run that will not reach its end.
+std::span<const Control> ControlsEnabledAtEnd();
 
 // The pages a run brings to the front.
 enum class Page {
@@ -68,8 +73,10 @@ class GenerationHost {
 
     // Appends `count` empty rows to the (already cleared) list.
     virtual void InsertPlaceholderRows(ResultList list, int count) = 0;
-    // Fills row `row` (0-based) with a candidate.
-    virtual void FillRow(ResultList list, int row, const NameCandidate& candidate) = 0;
+    // Fills the rows from `first_row` (0-based) on with candidates. Rows
+    // arrive in batches (a few hundred, or what a few frames' time gave),
+    // the first row of a run on its own so that it shows at once.
+    virtual void FillRows(ResultList list, int first_row, std::span<const NameCandidate> rows) = 0;
     // Removes row `row` and every row after it.
     virtual void RemoveRowsFrom(ResultList list, int row) = 0;
     // Replaces the list's rows by the same rows sorted by score and renumbered.

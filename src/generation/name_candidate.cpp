@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 #include "text/gbk_literal.h"
 
@@ -59,6 +61,49 @@ void SortListByScore(std::vector<NameCandidate>& rows) {
     for (NameCandidate& row : rows)
         sorted[start[static_cast<size_t>(kTop - row.score)]++] = std::move(row);
     rows = std::move(sorted);
+}
+
+namespace {
+
+// Rows [begin, end) have one score: deal them out one per first character in
+// turn, the characters in the order they first appear, each keeping its own
+// rows' order. A row's place is (its rank among rows of its character, the
+// character's order of appearance).
+void AlternateWithinScore(std::vector<NameCandidate>& rows, size_t begin, size_t end,
+                          size_t surname_bytes) {
+    struct Place {
+        size_t rank, character, row;
+    };
+    std::unordered_map<std::string_view, std::pair<size_t, size_t>> seen;  // order, rows so far
+    std::vector<Place> places;
+    places.reserve(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        std::string_view name = rows[i].name;
+        std::string_view first = name.substr(std::min(surname_bytes, name.size()), 2);
+        auto [entry, added] = seen.try_emplace(first, seen.size(), 0);
+        places.push_back({entry->second.second++, entry->second.first, i});
+    }
+    if (seen.size() < 2) return;
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.character < b.character;
+    });
+    std::vector<NameCandidate> dealt;
+    dealt.reserve(end - begin);
+    for (const Place& place : places)
+        dealt.push_back(std::move(rows[place.row]));
+    std::move(dealt.begin(), dealt.end(), rows.begin() + static_cast<long>(begin));
+}
+
+}  // namespace
+
+void AlternateFirstCharacters(std::vector<NameCandidate>& rows, size_t surname_bytes) {
+    for (size_t begin = 0; begin < rows.size();) {
+        size_t end = begin;
+        while (end < rows.size() && rows[end].score == rows[begin].score)
+            ++end;
+        AlternateWithinScore(rows, begin, end, surname_bytes);
+        begin = end;
+    }
 }
 
 void Renumber(std::vector<NameCandidate>& rows) {

@@ -28,6 +28,12 @@ std::string ColumnText(const NameCandidate& row, int column);
 
 // Higher scores first; rows with equal scores keep their order.
 void SortListByScore(std::vector<NameCandidate>& rows);
+// Among rows of equal score (the list sorted by score), alternates the first
+// characters of the given names, each in the order it first appears: most
+// names of a run score 100, and a run builds its names first character by
+// first character, so without this the top of the list repeats one first
+// character dozens of times. `surname_bytes` is the surname's length.
+void AlternateFirstCharacters(std::vector<NameCandidate>& rows, size_t surname_bytes);
 // Column 0 becomes 1, 2, 3 … from the top.
 void Renumber(std::vector<NameCandidate>& rows);
 

@@ -1,5 +1,6 @@
 // The frame every mode shares: start and end of a run, the pair rule, the
 // surname filter, sorting and numbering.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,8 +38,9 @@ TEST(GenerationFrameTest, PairRuleAndSurnameFilter) {
     run.host.inputs.mode = GenerationMode::kCombination;
     run.host.inputs.combination_text = "明华"_gbk;
     run.Run();
-    EXPECT_EQ(GivenNames(run.host.filled_rows(ResultList::kCombination)),
-              (Names{"明明", "明华", "华明", "华华"}));
+    // All four score alike; their order among equal scores is the list's own.
+    EXPECT_THAT(GivenNames(run.host.filled_rows(ResultList::kCombination)),
+                testing::UnorderedElementsAre("明明", "明华", "华明", "华华"));
 }
 
 TEST(GenerationFrameTest, RowsAreSortedByScoreAndNumberedFromOne) {

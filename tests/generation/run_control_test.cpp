@@ -1,4 +1,6 @@
-// Pause, continue and stop of a run on the worker thread.
+// Pause, continue and stop of a run on the worker thread. The window thread
+// only asks: once the engine has seen a pause or a stop at its next safe
+// point it starts no further change to the window.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,16 +25,20 @@ class HighScoreRun : public EngineRun {
         host.inputs.mode = GenerationMode::kHighScore;
     }
 
-    // Ready once the run has filled row `row`.
-    std::future<void> ReachRow(int row) {
-        host.on_fill = [this, row](int filled) {
-            if (filled == row && !signalled_.exchange(true)) reached_.set_value();
+    // Runs `act` on the worker once the run has handed over row `row`, then
+    // reports the rows shown at that moment.
+    std::future<int> AtRow(int row, std::function<void()> act) {
+        host.on_fill = [this, row, act](int last) {
+            if (last >= row && !signalled_.exchange(true)) {
+                act();
+                reached_.set_value(host.filled_count());
+            }
         };
         return reached_.get_future();
     }
 
   private:
-    std::promise<void> reached_;
+    std::promise<int> reached_;
     std::atomic<bool> signalled_{false};
 };
 
@@ -43,12 +49,10 @@ WorkerThread::Routine Engine(EngineRun& run) {
 
 TEST(RunControlTest, PausedRunAddsNothingUntilItContinues) {
     HighScoreRun run;
-    std::future<void> reached = run.ReachRow(100);
     WorkerThread worker;
+    std::future<int> paused = run.AtRow(100, [&] { worker.Suspend(); });
     worker.Start(Engine(run));
-    reached.wait();
-    worker.Suspend();
-    int paused_at = run.host.filled_count();
+    int paused_at = paused.get();
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(run.host.filled_count(), paused_at);
     EXPECT_TRUE(worker.current()->suspended());
@@ -60,13 +64,11 @@ TEST(RunControlTest, PausedRunAddsNothingUntilItContinues) {
 
 TEST(RunControlTest, StoppedRunAddsNothingAfterTheStop) {
     HighScoreRun run;
-    std::future<void> reached = run.ReachRow(100);
     WorkerThread worker;
+    std::future<int> stopped = run.AtRow(100, [&] { worker.Stop(); });
     worker.Start(Engine(run));
-    reached.wait();
-    worker.Stop();  // returns once the run has left
-    int stopped_at = run.host.filled_count();
-    std::this_thread::sleep_for(20ms);
+    int stopped_at = stopped.get();
+    worker.Wait();
     EXPECT_EQ(run.host.filled_count(), stopped_at);
     EXPECT_LT(stopped_at, 10000);
     // None of the closing steps ran: no trim, no sort, buttons left as they were.
@@ -77,47 +79,70 @@ TEST(RunControlTest, StoppedRunAddsNothingAfterTheStop) {
 
 TEST(RunControlTest, StopEndsASuspendedRun) {
     HighScoreRun run;
-    std::future<void> reached = run.ReachRow(10);
     WorkerThread worker;
+    std::future<int> paused = run.AtRow(10, [&] { worker.Suspend(); });
     worker.Start(Engine(run));
-    reached.wait();
-    worker.Suspend();
-    int paused_at = run.host.filled_count();
+    int paused_at = paused.get();
     worker.Stop();
+    worker.Wait();  // the suspended run has left
     EXPECT_EQ(run.host.filled_count(), paused_at);
 }
 
-TEST(RunControlTest, StopDuringABlockingMessageAddsNoRows) {
+// A message the user never answers: the worker waits for the window thread,
+// and a stop asked by the window thread must end that wait, not wait for it.
+TEST(RunControlTest, StopReleasesARunWaitingForAnAnswer) {
     HighScoreRun run;
     run.host.inputs.name_length = "一字"_gbk;  // the run opens with a message
-    std::promise<void> message_shown;
-    std::promise<void> stopped;
-    auto stopped_future = stopped.get_future().share();
-    run.host.on_message = [&] {
-        message_shown.set_value();
-        stopped_future.wait();  // the user has not answered yet
-    };
     WorkerThread worker;
-    std::shared_ptr<RunControl> control = worker.Start(Engine(run));
-    message_shown.get_future().wait();
-    control->Stop();
-    stopped.set_value();
-    worker.Stop();
+    std::promise<void> waiting;
+    run.host.on_message = [&] {
+        waiting.set_value();
+        worker.current()->WaitUntil([] { return false; });
+    };
+    worker.Start(Engine(run));
+    waiting.get_future().wait();
+    worker.Stop();  // returns at once
+    worker.Wait();
     EXPECT_EQ(run.host.filled_count(), 0);
     EXPECT_TRUE(run.host.rows(ResultList::kHighScore).empty());
 }
 
+TEST(RunControlTest, AnAnswerEndsTheWaitAndTheRunGoesOn) {
+    HighScoreRun run;
+    run.host.inputs.name_length = "一字"_gbk;
+    WorkerThread worker;
+    bool answered = false;
+    run.host.on_message = [&] {
+        std::shared_ptr<RunControl> control = worker.current();
+        std::thread user([&] { control->Complete([&] { answered = true; }); });
+        EXPECT_TRUE(control->WaitUntil([&] { return answered; }));
+        user.join();
+    };
+    worker.Start(Engine(run));
+    worker.Wait();
+    EXPECT_GT(run.host.filled_count(), 0);
+    EXPECT_EQ(run.host.enabled(Control::kToolbarModeSelect), true);
+}
+
 TEST(RunControlTest, StartingANewRunEndsTheOneBefore) {
     HighScoreRun first, second;
-    std::future<void> reached = first.ReachRow(10);
     WorkerThread worker;
+    std::promise<void> at_row, second_started;
+    std::shared_future<void> started = second_started.get_future().share();
+    // The first run is held at row 10 until the second has started.
+    std::future<int> reached = first.AtRow(10, [&] {
+        at_row.set_value();
+        started.wait();
+    });
     auto first_control = worker.Start(Engine(first));
-    reached.wait();
+    at_row.get_future().wait();
     auto second_control = worker.Start(Engine(second));
+    second_started.set_value();
+    int first_rows = reached.get();
     EXPECT_TRUE(first_control->stop_requested());
     EXPECT_NE(first_control->id(), second_control->id());
-    int first_rows = first.host.filled_count();
-    worker.Stop();
+    worker.Wait();  // the second run's end
+    EXPECT_EQ(second.host.filled_rows(ResultList::kHighScore).size(), 10000u);
     EXPECT_EQ(first.host.filled_count(), first_rows);
 }
 
@@ -126,6 +151,7 @@ TEST(RunControlTest, ControlsWithoutARunDoNothing) {
     worker.Suspend();
     worker.Resume();
     worker.Stop();
+    worker.Wait();
     EXPECT_EQ(worker.current(), nullptr);
 }
 

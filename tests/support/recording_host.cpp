@@ -53,16 +53,21 @@ void RecordingHost::InsertPlaceholderRows(ResultList list, int count) {
     Record(std::string("placeholders ") + ResultListName(list) + " " + std::to_string(count));
 }
 
-void RecordingHost::FillRow(ResultList list, int row, const NameCandidate& candidate) {
+void RecordingHost::FillRows(ResultList list, int first_row,
+                             std::span<const NameCandidate> rows) {
+    int row = first_row;
     {
         std::lock_guard lock(mutex_);
-        auto& rows = lists_[list];
-        if (row >= 0 && static_cast<size_t>(row) < rows.size())
-            rows[static_cast<size_t>(row)] = candidate;
-        ++filled_count_;
-        if (filled_count_ == 1) Record(std::string("first row ") + ResultListName(list));
+        auto& shown = lists_[list];
+        for (const NameCandidate& candidate : rows) {
+            if (row >= 0 && static_cast<size_t>(row) < shown.size())
+                shown[static_cast<size_t>(row)] = candidate;
+            ++row;
+            if (++filled_count_ == 1) Record(std::string("first row ") + ResultListName(list));
+        }
+        ++batch_count_;
     }
-    if (on_fill) on_fill(row);
+    if (on_fill) on_fill(row - 1);
 }
 
 void RecordingHost::RemoveRowsFrom(ResultList list, int row) {
@@ -132,6 +137,11 @@ std::optional<bool> RecordingHost::enabled(Control control) const {
 bool RecordingHost::waiting_box_open() const {
     std::lock_guard lock(mutex_);
     return waiting_box_open_;
+}
+
+int RecordingHost::batch_count() const {
+    std::lock_guard lock(mutex_);
+    return batch_count_;
 }
 
 int RecordingHost::filled_count() const {

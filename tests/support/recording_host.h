@@ -20,7 +20,8 @@ class RecordingHost : public GenerationHost {
     // Called (on the worker thread) when a message is shown or a row filled,
     // so that a test can pause or stop the run at that moment.
     std::function<void()> on_message;
-    std::function<void(int row)> on_fill;
+    // on_fill gets the last row of each batch the engine hands over.
+    std::function<void(int last_row)> on_fill;
 
     GenerationInputs ReadInputs() override;
     void ShowWaitingBox() override;
@@ -29,7 +30,7 @@ class RecordingHost : public GenerationHost {
     void ShowPage(Page page) override;
     void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     void InsertPlaceholderRows(ResultList list, int count) override;
-    void FillRow(ResultList list, int row, const NameCandidate& candidate) override;
+    void FillRows(ResultList list, int first_row, std::span<const NameCandidate> rows) override;
     void RemoveRowsFrom(ResultList list, int row) override;
     void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override;
     void AppendEnglishRow(const EnglishNameRow& row) override;
@@ -48,6 +49,8 @@ class RecordingHost : public GenerationHost {
     std::optional<bool> enabled(Control control) const;
     bool waiting_box_open() const;
     int filled_count() const;
+    // How many batches of rows the engine handed over.
+    int batch_count() const;
 
   private:
     void Record(std::string event);
@@ -61,6 +64,7 @@ class RecordingHost : public GenerationHost {
     std::map<Control, bool> enabled_;
     bool waiting_box_open_ = false;
     int filled_count_ = 0;
+    int batch_count_ = 0;
 };
 
 }  // namespace qinghe::test
