@@ -55,7 +55,7 @@ class CountingHost : public GenerationHost {
     void ShowSortedRows(ResultList, const std::vector<NameCandidate>& rows) override {
         rows_ = rows;
     }
-    void AppendEnglishRow(const EnglishNameRow&) override {}
+    void AppendEnglishRows(std::span<const EnglishNameRow>) override {}
     void SetClassicText(const std::string&) override {}
     size_t rows() const { return rows_.size(); }
 

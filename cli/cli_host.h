@@ -27,7 +27,9 @@ class CliHost : public GenerationHost {
     void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override {
         lists_[list] = rows;
     }
-    void AppendEnglishRow(const EnglishNameRow& row) override { english_.push_back(row); }
+    void AppendEnglishRows(std::span<const EnglishNameRow> rows) override {
+        english_.insert(english_.end(), rows.begin(), rows.end());
+    }
     void SetClassicText(const std::string& text) override { classic_text_ = text; }
 
     const std::vector<NameCandidate>& rows(ResultList list) { return lists_[list]; }

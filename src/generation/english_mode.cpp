@@ -41,16 +41,17 @@ void GenerationEngine::RunEnglish() {
         const std::string key = EnglishKeyOfInitial(initial);
 
         RecordSet names = db_.Query("select * from QH_EName"_gbk);
-        int number = 1;
+        std::vector<EnglishNameRow> rows;
         for (bool has = names.HasRow(); has; has = names.MoveNext()) {
             if (!control_.Checkpoint()) return;
             std::string row_key = names.GetText(2);
             if (row_key.empty()) row_key = names.GetText(1);
             if (row_key != key || names.GetInt(5) != inputs_.english_gender) continue;
-            EnglishNameRow english{number++, names.GetText(3), names.GetText(6), names.GetText(9)};
-            if (!Change([&] { host_.AppendEnglishRow(english); })) return;
-            ++stats_.rows;
+            rows.push_back({static_cast<int>(rows.size()) + 1, names.GetText(3), names.GetText(6),
+                            names.GetText(9)});
         }
+        if (!rows.empty() && !Change([&] { host_.AppendEnglishRows(rows); })) return;
+        stats_.rows = rows.size();
     }
     EndRun();
 }

@@ -82,7 +82,8 @@ class GenerationHost {
     // Replaces the list's rows by the same rows sorted by score and renumbered.
     virtual void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) = 0;
 
-    virtual void AppendEnglishRow(const EnglishNameRow& row) = 0;
+    // Appends rows to 超级列表框_英文列表; a run hands its rows over at once.
+    virtual void AppendEnglishRows(std::span<const EnglishNameRow> rows) = 0;
     virtual void SetClassicText(const std::string& text) = 0;
 };
 

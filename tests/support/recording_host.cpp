@@ -84,9 +84,9 @@ void RecordingHost::ShowSortedRows(ResultList list, const std::vector<NameCandid
     Record(std::string("sorted ") + ResultListName(list));
 }
 
-void RecordingHost::AppendEnglishRow(const EnglishNameRow& row) {
+void RecordingHost::AppendEnglishRows(std::span<const EnglishNameRow> rows) {
     std::lock_guard lock(mutex_);
-    english_.push_back(row);
+    english_.insert(english_.end(), rows.begin(), rows.end());
 }
 
 void RecordingHost::SetClassicText(const std::string& text) {

@@ -33,7 +33,7 @@ class RecordingHost : public GenerationHost {
     void FillRows(ResultList list, int first_row, std::span<const NameCandidate> rows) override;
     void RemoveRowsFrom(ResultList list, int row) override;
     void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override;
-    void AppendEnglishRow(const EnglishNameRow& row) override;
+    void AppendEnglishRows(std::span<const EnglishNameRow> rows) override;
     void SetClassicText(const std::string& text) override;
 
     // What the window would show now. Placeholder rows read as nullopt.
