@@ -23,6 +23,22 @@
 //                  "ch", "sh" or "th" for names starting with them, else the
 //                  first letter
 //
+//   Left out: the statistics' placeholders for a child registered without
+//   a name (Baby, Infant, Unknown, Male, Girl …) and names the table does
+//   not offer parents (Isis, Lilith: their best-known bearers make them a
+//   poor gift to a child).
+//
+// How data/english_names.tsv was built from that list: the first 2 000
+// candidates since 1990, plus the less common names that give every key the
+// mode can ask for enough names of each sex (Finnley, Freedom, Fenix, Nicola,
+// Nazareth, Nevada, Gentry, Gracen, Gabriele, Golden, Hollis, Honor, Haiden,
+// Thatcher, Theron, Thor, Thane, Theodora, Therese, Thelma, Thania, Theia,
+// Thora, Thanh, Theory, Thienan, Shaquille, Shepherd, Shamar, Shmuel,
+// Sherman, Wylie, Wynn, Wisdom, Winslow, Wrenley, Winnie, Waverly, Ira,
+// Iman, Indigo, Isa, Bellamy, Brighton, Chester, Chaz), all in rank order;
+// Sex is the tool's column. Cnword, Mean, Languag and Morphology are the
+// team's own writing.
+//
 // Checking the data file against the same statistics and the table's rules:
 //
 //   node tools/namedata/select_english_names.mjs /tmp/usbn/node_modules \
@@ -44,6 +60,10 @@ const MODE_KEYS = ['b', 'p', 'm', 'f', 'd', 't', 'n', 'l', 'g', 'ch', 'h', 'sh',
 const HEADER = ['Name', 'Sex', 'Cnword', 'Mean', 'Languag', 'Morphology'];
 const MIN_PER_KEY = { 1: 8, 2: 8, 3: 3 };
 const TEXT_LIMIT = 20;
+// Lower case, as the statistics hold them.
+const PLACEHOLDERS = new Set(['baby', 'babyboy', 'babygirl', 'boy', 'girl', 'male', 'female', 'infant',
+                              'unknown', 'unk', 'unnamed', 'notnamed', 'noname']);
+const NOT_OFFERED = new Set(['isis', 'lilith']);
 
 function usage(message) {
     if (message) console.error(`select_english_names: ${message}`);
@@ -116,6 +136,7 @@ async function birthTotals(db, since) {
         [since]);
     const byName = new Map();
     for (const row of rows) {
+        if (PLACEHOLDERS.has(row.name.toLowerCase()) || NOT_OFFERED.has(row.name.toLowerCase())) continue;
         const name = row.name.charAt(0).toUpperCase() + row.name.slice(1).toLowerCase();
         const entry = byName.get(name) ?? { name, boys: 0, girls: 0 };
         if (row.sex.toUpperCase() === 'M') entry.boys += row.births;
@@ -227,6 +248,11 @@ function checkFile(file, entries, since) {
 }
 
 async function main() {
+    // A reader such as `head` may close the pipe early; that is not an error.
+    process.stdout.on('error', (error) => {
+        if (error.code === 'EPIPE') process.exit(0);
+        throw error;
+    });
     const options = parseArguments(process.argv.slice(2));
     const db = await loadDatabase(options.modulesDir);
     const entries = await birthTotals(db, options.since);
