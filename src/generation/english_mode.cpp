@@ -31,6 +31,13 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+bool EnglishLengthAccepted(size_t letters, const GenerationInputs& inputs) {
+    constexpr int kLongest = 6;  // the boxes' last item: six letters or more
+    const auto n = static_cast<int>(letters);
+    return n >= inputs.english_min_length &&
+           (n <= inputs.english_max_length || inputs.english_max_length >= kLongest);
+}
+
 void GenerationEngine::RunEnglish() {
     std::vector<std::string> given = SplitCharacters(inputs_.english_given);
     if (!given.empty()) {
@@ -46,7 +53,9 @@ void GenerationEngine::RunEnglish() {
             if (!control_.Checkpoint()) return;
             std::string row_key = names.GetText(2);
             if (row_key.empty()) row_key = names.GetText(1);
-            if (row_key != key || names.GetInt(5) != inputs_.english_gender) continue;
+            if (row_key != key || names.GetInt(5) != inputs_.english_gender ||
+                !EnglishLengthAccepted(names.GetText(3).size(), inputs_))
+                continue;
             rows.push_back({static_cast<int>(rows.size()) + 1, names.GetText(3), names.GetText(6),
                             names.GetText(9)});
         }

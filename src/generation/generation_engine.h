@@ -34,6 +34,9 @@ struct RunStats {
     size_t rows = 0;        // rows listed
 };
 
+// Whether an English name of `letters` letters passes the name-length boxes.
+bool EnglishLengthAccepted(size_t letters, const GenerationInputs& inputs);
+
 class GenerationEngine {
   public:
     GenerationEngine(DbObject& db, GenerationHost& host, RunControl& control,

@@ -68,6 +68,11 @@ struct GenerationInputs {
     NicknamePattern nickname = NicknamePattern::kDoubled;
     std::string english_given;  // 编辑框_英文名字
     int english_gender = 1;     // 1 男性化, 2 女性化, 3 中性化, 0 none ticked
+    // The name-length boxes: names of english_min_length to
+    // english_max_length letters; the boxes' last item, 6, also admits
+    // longer names (Christopher, Elizabeth).
+    int english_min_length = 3;
+    int english_max_length = 6;
     std::vector<PoemCharBox> poem_boxes;
 };
 

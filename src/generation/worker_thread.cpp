@@ -24,7 +24,7 @@ std::shared_ptr<RunControl> WorkerThread::Start(Routine routine) {
     auto left = std::make_shared<std::atomic<bool>>(false);
     try {
         std::thread thread([routine = std::move(routine), control, left] {
-            routine(*control);
+            routine(control);
             left->store(true, std::memory_order_release);
         });
         threads_.push_back({std::move(thread), left});

@@ -17,7 +17,9 @@ namespace qinghe {
 
 class WorkerThread {
   public:
-    using Routine = std::function<void(RunControl&)>;
+    // The routine gets its run's control (shared: a window host keeps it to
+    // answer a message after the routine has gone on).
+    using Routine = std::function<void(const std::shared_ptr<RunControl>&)>;
 
     WorkerThread() = default;
     // Stops every run and waits until all have left (the program's exit).

@@ -43,8 +43,9 @@ class HighScoreRun : public EngineRun {
 };
 
 WorkerThread::Routine Engine(EngineRun& run) {
-    return
-        [&run](RunControl& control) { GenerationEngine(run.db(), run.host, control, {7}).Run(); };
+    return [&run](const std::shared_ptr<RunControl>& control) {
+        GenerationEngine(run.db(), run.host, *control, {7}).Run();
+    };
 }
 
 TEST(RunControlTest, PausedRunAddsNothingUntilItContinues) {

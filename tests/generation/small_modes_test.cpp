@@ -195,6 +195,7 @@ test::FixtureDatabase EnglishFixture() {
     name(6, "b", "", "Blair", 3, "平原");
     name(7, "b", "br", "Brook", 3, "小溪");
     name(8, "b", "", "Bella", 2, "美丽");
+    name(9, "s", "sh", "Sheldon", 1, "陡峭的山谷");
     return content;
 }
 
@@ -205,7 +206,7 @@ TEST(EnglishModeTest, InitialKeysGenderAndTableOrder) {
         Names expected;
     };
     const Case cases[] = {
-        {"晓明", 1, {"Shane", "Shawn"}},  // x → sh
+        {"晓明", 1, {"Shane", "Shawn", "Sheldon"}},  // x → sh
         {"安", 1, {"Ivan"}},              // no initial, pinyin starts with a → i
         {"斌", 3, {"Blair"}},             // b stays b; upper case initials read lower
         {"斌", 0, {}},                    // no gender ticked
@@ -228,13 +229,38 @@ TEST(EnglishModeTest, InitialKeysGenderAndTableOrder) {
     }
 }
 
+TEST(EnglishModeTest, NameLengthBoxesBoundTheLetters) {
+    struct Case {
+        int min, max;
+        Names expected;
+    };
+    const Case cases[] = {
+        {3, 6, {"Shane", "Shawn", "Sheldon"}},
+        {3, 5, {"Shane", "Shawn"}},
+        {6, 6, {"Sheldon"}},  // the last item, 6, also admits longer names
+        {6, 3, {}},
+    };
+    for (const Case& c : cases) {
+        EngineRun run(EnglishFixture());
+        run.host.inputs.mode = GenerationMode::kEnglish;
+        run.host.inputs.english_given = "晓"_gbk;
+        run.host.inputs.english_min_length = c.min;
+        run.host.inputs.english_max_length = c.max;
+        run.Run();
+        Names names;
+        for (const auto& row : run.host.english_rows())
+            names.push_back(GbkToUtf8(row.name));
+        EXPECT_EQ(names, c.expected) << c.min << "-" << c.max;
+    }
+}
+
 TEST(EnglishModeTest, RowsCarryReadingAndMeaning) {
     EngineRun run(EnglishFixture());
     run.host.inputs.mode = GenerationMode::kEnglish;
     run.host.inputs.english_given = "晓"_gbk;
     run.Run();
     auto rows = run.host.english_rows();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(GbkToUtf8(rows[0].chinese_reading), "读Shane");
     EXPECT_EQ(GbkToUtf8(rows[0].meaning), "上帝仁慈");
 }

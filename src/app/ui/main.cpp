@@ -1,14 +1,22 @@
 // 青禾宝宝取名: the desktop program.
 #include <QApplication>
 
+#include "app/settings.h"
+#include "app/single_instance.h"
+#include "app/ui/main_window.h"
+#include "base/run_directory.h"
 #include "db/db_object.h"
-#include "main_window.h"
 
 int main(int argc, char** argv) {
+    // A second start ends at once, before any window, and leaves the first as it is.
+    qinghe::SingleInstanceLock instance(qinghe::DefaultInstanceLockPath());
+    if (!instance.acquired()) return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("青禾宝宝取名"));
     qinghe::DbObject db;  // program-wide, empty until the name database loads
-    qinghe::ui::MainWindow window(db);
+    qinghe::ui::MainWindow window(
+        db, {qinghe::DefaultSettingsPath(), qinghe::NameDatabasePath()});
     window.show();
     return QApplication::exec();
 }

@@ -1,65 +1,265 @@
-#include "main_window.h"
+#include "app/ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUrl>
 
+#include "app/ui/about_dialog.h"
+#include "app/ui/main_menus.h"
+#include "app/ui/mode_hints.h"
+#include "app/ui/mode_page.h"
+#include "app/ui/settings_keeper.h"
 #include "base/run_directory.h"
+#include "base/ui/clickable_label.h"
+#include "base/ui/qt_text.h"
+#include "birthchart/ui/birth_chart_tab.h"
+#include "db/db_object.h"
 #include "db/name_database_loader.h"
-#include "qt_text.h"
-#include "text/gbk_literal.h"
+#include "generation/ui/classic_page.h"
+#include "generation/ui/combination_page.h"
+#include "generation/ui/english_page.h"
+#include "generation/ui/generation_controls.h"
+#include "generation/ui/high_score_page.h"
+#include "generation/ui/nickname_page.h"
+#include "generation/ui/result_list_view.h"
+#include "generation/ui/super_lucky_page.h"
 
 namespace qinghe::ui {
 
-MainWindow::MainWindow(DbObject& db) : db_(db) {
+MainWindow::MainWindow(DbObject& db, MainWindowOptions options) : db_(db) {
     setObjectName(QStringLiteral("启动窗口"));
     setWindowTitle(QStringLiteral("青禾宝宝取名软件V18.0"));
-    resize(729, 537);
-    move(50, 50);
-    status_ = new QLabel(QStringLiteral("正在载入名字数据库……"), this);
-    status_->setObjectName(QStringLiteral("标签_数据库状态"));
-    status_->setAlignment(Qt::AlignCenter);
-    setCentralWidget(status_);
+    setWindowIcon(QIcon(QStringLiteral(":/qinghe/app.svg")));
+    settings_ = new SettingsKeeper(options.settings_file, this);
+    menus_ = new MainMenus(this);
+    BuildToolbar();
+    BuildPages();
+    BuildStatusBar();
+    ConnectPages();
 
+    // The chart of the default date, then the hint of the default mode.
+    birth_chart_->Query();
+    ShowModeHint(GenerationMode::kClassic);
+    RestoreSettings();
+    KeepSettings();
+    StartDatabaseLoad(options.name_database);
+
+    move(50, 50);
+    resize(sizeHint().expandedTo(QSize(729, 537)));
+}
+
+MainWindow::~MainWindow() {
+    Shutdown();
+}
+
+void MainWindow::BuildToolbar() {
+    QToolBar* bar = addToolBar(QStringLiteral("工具条1"));
+    bar->setObjectName(QStringLiteral("工具条1"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const struct {
+        const char* caption;
+        const char* icon;
+    } kItems[] = {{"模式选择", "mode"},
+                  {"生辰八字", "birthchart"},
+                  {"姓名评分", "scoring"},
+                  {"起名记录", "records"},
+                  {"新华字典", "dictionary"}};
+    // Items at positions 0, 2, 4, 6 and 8; separators between them.
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) bar->addSeparator();
+        const int position = 2 * i;
+        QAction* action =
+            bar->addAction(QIcon(QStringLiteral(":/qinghe/toolbar/%1.svg")
+                                     .arg(QString::fromUtf8(kItems[i].icon))),
+                           QString::fromUtf8(kItems[i].caption));
+        action->setObjectName(QStringLiteral("工具条1_") + QString::fromUtf8(kItems[i].caption));
+        connect(action, &QAction::triggered, this, [this, position] { ToolbarClicked(position); });
+    }
+}
+
+void MainWindow::BuildPages() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("高级选择夹1"));
+    tabs_->tabBar()->hide();  // pages are reached by the toolbar, the menus and the modes
+    mode_page_ = new ModePage(tabs_);
+    high_score_page_ = new HighScorePage(&lists_[ResultList::kHighScore], tabs_);
+    combination_page_ = new CombinationPage(&lists_[ResultList::kCombination], tabs_);
+    nickname_page_ = new NicknamePage(&lists_[ResultList::kNickname], tabs_);
+    english_page_ = new EnglishPage(&lists_.english, tabs_);
+    birth_chart_ = new BirthChartTab([this] { return mode_page_->NamingDate(); }, messenger_, tabs_);
+    super_lucky_page_ = new SuperLuckyPage(&lists_[ResultList::kSuperLucky], tabs_);
+    classic_page_ = new ClassicPage(tabs_);
+
+    const std::pair<QWidget*, const char*> pages[] = {
+        {mode_page_, "模式选择"},         {high_score_page_, "高分模式"},
+        {new QWidget(tabs_), "诗词起名"}, {combination_page_, "组合起名"},
+        {nickname_page_, "起小名"},       {english_page_, "起英文名"},
+        {birth_chart_, "生辰八字"},       {new QWidget(tabs_), "姓名评分"},
+        {new QWidget(tabs_), "起名记录"}, {super_lucky_page_, "超吉模式"},
+        {classic_page_, "经典模式"}};
+    for (const auto& [page, title] : pages)
+        tabs_->addTab(page, QString::fromUtf8(title));
+    setCentralWidget(tabs_);
+
+    GenerationPages generation_pages;
+    generation_pages.window = this;
+    generation_pages.tabs = tabs_;
+    generation_pages.mode = mode_page_;
+    generation_pages.high_score = high_score_page_;
+    generation_pages.super_lucky = super_lucky_page_;
+    generation_pages.classic = classic_page_;
+    generation_pages.combination = combination_page_;
+    generation_pages.nickname = nickname_page_;
+    generation_pages.english = english_page_;
+    generation_ =
+        std::make_unique<GenerationControls>(db_, messenger_, lists_, std::move(generation_pages));
+}
+
+void MainWindow::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("状态条1"));
+    hint_image_ = new QLabel(bar);
+    hint_text_ = new QLabel(bar);
+    hint_text_->setObjectName(QStringLiteral("状态条1_提示"));
+    bar->addWidget(hint_image_);
+    bar->addWidget(hint_text_, 1);
+}
+
+void MainWindow::ConnectPages() {
+    GenerationControls* run = generation_.get();
+    connect(mode_page_, &ModePage::modeSelected, this, &MainWindow::ShowModeHint);
+    connect(mode_page_, &ModePage::startRequested, run, &GenerationControls::StartNaming);
+    connect(mode_page_, &ModePage::generationCharRequested, run,
+            &GenerationControls::EditGenerationChar);
+    auto generate = [run](QPushButton* button, GenerationMode mode) {
+        connect(button, &QPushButton::clicked, run, [run, mode] { run->Generate(mode); });
+    };
+    generate(high_score_page_->regenerate(), GenerationMode::kHighScore);
+    generate(super_lucky_page_->generate(), GenerationMode::kSuperLucky);
+    generate(classic_page_->regenerate(), GenerationMode::kClassic);
+    generate(combination_page_->generate(), GenerationMode::kCombination);
+    generate(nickname_page_->generate(), GenerationMode::kNickname);
+    generate(english_page_->generate(), GenerationMode::kEnglish);
+    connect(high_score_page_->pause(), &QPushButton::clicked, run,
+            [run] { run->TogglePause(GenerationMode::kHighScore); });
+    connect(super_lucky_page_->pause(), &QPushButton::clicked, run,
+            [run] { run->TogglePause(GenerationMode::kSuperLucky); });
+
+    connect(menus_, &MainMenus::operationChosen, this, &MainWindow::ToolbarClicked);
+    connect(menus_, &MainMenus::exitChosen, this, &MainWindow::Exit);
+    connect(menus_, &MainMenus::helpChosen, this, &MainWindow::ShowHelp);
+    connect(menus_, &MainMenus::aboutChosen, this, &MainWindow::ShowAbout);
+}
+
+void MainWindow::ToolbarClicked(int position) {
+    switch (position) {
+        case 0:
+            tabs_->setCurrentIndex(0);
+            break;
+        case 2:
+            birth_chart_->PrepareVisit();
+            tabs_->setCurrentIndex(6);
+            break;
+        case 4:
+            tabs_->setCurrentIndex(7);
+            break;
+        case 6:
+            tabs_->setCurrentIndex(8);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::ShowModeHint(GenerationMode mode) {
+    const ModeChoice& choice = ChoiceOf(mode);
+    const int size = hint_text_->fontMetrics().height();
+    hint_image_->setPixmap(QIcon(HintImage(choice.image)).pixmap(size, size));
+    hint_text_->setText(QString::fromUtf8(choice.hint));
+}
+
+void MainWindow::RestoreSettings() {
+    const Settings& saved = settings_->settings();
+    mode_page_->surname()->setText(FromGbk(saved.surname));
+    mode_page_->sex()->setCurrentIndex(SexIndexFromSetting(saved.sex));
+    mode_page_->name_length()->setCurrentIndex(NameLengthIndexFromSetting(saved.name_length));
+    combination_page_->characters()->setPlainText(FromGbk(saved.combination));
+    english_page_->given()->setText(FromGbk(saved.english_name));
+}
+
+void MainWindow::KeepSettings() {
+    SettingsKeeper* keeper = settings_;
+    auto keep_text = [keeper](std::string Settings::*field) {
+        return [keeper, field](const QString& text) { keeper->Set(field, ToGbk(text)); };
+    };
+    connect(mode_page_->surname(), &QLineEdit::textChanged, this, keep_text(&Settings::surname));
+    connect(english_page_->given(), &QLineEdit::textChanged, this,
+            keep_text(&Settings::english_name));
+    connect(mode_page_->sex(), &QComboBox::currentIndexChanged, this, [keeper](int index) {
+        keeper->Set(&Settings::sex, std::to_string(index));
+    });
+    connect(mode_page_->name_length(), &QComboBox::currentIndexChanged, this, [keeper](int index) {
+        keeper->Set(&Settings::name_length, std::to_string(index));
+    });
+    QPlainTextEdit* combination = combination_page_->characters();
+    connect(combination, &QPlainTextEdit::textChanged, this, [keeper, combination] {
+        keeper->Set(&Settings::combination, ToGbk(combination->toPlainText()));
+    });
+}
+
+void MainWindow::StartDatabaseLoad(const std::filesystem::path& file) {
     QPointer<MainWindow> self(this);
-    loader_ = StartNameDatabaseLoad(db_, NameDatabasePath(), messenger_, [this, self] {
-        load_finished_ = true;
+    loader_ = StartNameDatabaseLoad(db_, file, messenger_, [self] {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            qApp,
             [self] {
-                if (self) self->ShowDatabaseStatus();
+                if (!self) return;
+                self->database_loaded_ = true;
+                Q_EMIT self->databaseLoaded();
             },
             Qt::QueuedConnection);
     });
 }
 
-MainWindow::~MainWindow() {
-    StopLoader();
+void MainWindow::ShowHelp() {
+    const QString page = QString::fromStdString((DataDirectory() / "help.html").string());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
-void MainWindow::ShowDatabaseStatus() {
-    RecordSet count = db_.Query("select count(*) from QH_CNWord");
-    if (db_.IsOpen() && count.HasRow()) {
-        status_->setText(QStringLiteral("名字数据库已载入，共收录 %1 个汉字").arg(count.GetInt(0)));
-    } else {
-        status_->setText(QStringLiteral("名字数据库未能载入，查询结果将为空"));
-    }
+void MainWindow::ShowAbout() {
+    auto* about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
-// The loader may be waiting for a message box on this thread: keep serving
-// events until it has ended instead of blocking on it.
-void MainWindow::StopLoader() {
-    messenger_.Shutdown();
-    while (loader_.joinable() && !load_finished_)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (loader_.joinable()) loader_.join();
+void MainWindow::Exit() {
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    StopLoader();
-    db_.Close();
+    Shutdown();
     event->accept();
+}
+
+// Closes the database, stops the run and writes the settings, in that order.
+void MainWindow::Shutdown() {
+    if (shut_down_) return;
+    shut_down_ = true;
+    messenger_.Shutdown();  // a loader waiting for a message box goes on
+    db_.Close();
+    generation_->StopForExit();
+    settings_->Flush();
+    if (loader_.joinable()) loader_.join();
 }
 
 }  // namespace qinghe::ui

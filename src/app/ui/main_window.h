@@ -1,34 +1,97 @@
-// The main window. For now it reports the state of the name database; the
-// naming pages arrive with their own work.
+// The main window: the menu bar, the toolbar 工具条1, the eleven pages of
+// 高级选择夹1 and the status bar 状态条1 with the mode hints. It builds the
+// pages, restores and keeps the settings, starts the name database's load,
+// and at exit closes the database, stops the run and writes the settings.
 #pragma once
 
-#include <QLabel>
 #include <QMainWindow>
-#include <atomic>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
-#include "db/db_object.h"
-#include "message_box_messenger.h"
+#include "app/ui/message_box_messenger.h"
+#include "generation/generation_inputs.h"
+#include "generation/ui/generation_lists.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace qinghe {
+class DbObject;
+}
 
 namespace qinghe::ui {
+
+class BirthChartTab;
+class ClassicPage;
+class CombinationPage;
+class EnglishPage;
+class GenerationControls;
+class HighScorePage;
+class MainMenus;
+class ModePage;
+class NicknamePage;
+class SettingsKeeper;
+class SuperLuckyPage;
+
+struct MainWindowOptions {
+    std::filesystem::path settings_file;  // config.dat
+    std::filesystem::path name_database;  // namedata.db
+};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(DbObject& db);
+    MainWindow(DbObject& db, MainWindowOptions options);
     ~MainWindow() override;
+
+    // The toolbar's click handler, by item position (0, 2, 4, 6, 8).
+    void ToolbarClicked(int position);
+    void ShowModeHint(GenerationMode mode);
+    // Ends the program as closing the window does.
+    void Exit();
+
+    GenerationControls& generation() const { return *generation_; }
+    // True once the name database's load has ended (well or not).
+    bool database_loaded() const { return database_loaded_; }
+
+  Q_SIGNALS:
+    void databaseLoaded();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void ShowDatabaseStatus();
-    void StopLoader();
+    void BuildPages();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void ConnectPages();
+    void RestoreSettings();
+    void KeepSettings();
+    void StartDatabaseLoad(const std::filesystem::path& file);
+    void ShowHelp();
+    void ShowAbout();
+    void Shutdown();
 
     DbObject& db_;
     MessageBoxMessenger messenger_{this};
-    QLabel* status_ = nullptr;
-    std::atomic<bool> load_finished_{false};
+    SettingsKeeper* settings_ = nullptr;
+    MainMenus* menus_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    ModePage* mode_page_ = nullptr;
+    HighScorePage* high_score_page_ = nullptr;
+    SuperLuckyPage* super_lucky_page_ = nullptr;
+    ClassicPage* classic_page_ = nullptr;
+    CombinationPage* combination_page_ = nullptr;
+    NicknamePage* nickname_page_ = nullptr;
+    EnglishPage* english_page_ = nullptr;
+    BirthChartTab* birth_chart_ = nullptr;
+    QLabel* hint_image_ = nullptr;
+    QLabel* hint_text_ = nullptr;
+    GenerationLists lists_;
+    std::unique_ptr<GenerationControls> generation_;  // ends its runs before the lists go
+    bool database_loaded_ = false;
+    bool shut_down_ = false;
     std::jthread loader_;
 };
 

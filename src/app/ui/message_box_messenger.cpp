@@ -1,46 +1,62 @@
-#include "message_box_messenger.h"
+#include "app/ui/message_box_messenger.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
+#include <memory>
 
-#include "qt_text.h"
+#include "base/ui/message_box.h"
+#include "base/ui/qt_text.h"
 
 namespace qinghe::ui {
-namespace {
 
-QMessageBox::Icon ToQtIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::kInformation:
-            return QMessageBox::Information;
-        case MessageIcon::kWarning:
-            return QMessageBox::Warning;
-        case MessageIcon::kError:
-            return QMessageBox::Critical;
-        case MessageIcon::kNone:
-            break;
-    }
-    return QMessageBox::NoIcon;
+MessageBoxMessenger::MessageBoxMessenger(QWidget* parent) : QObject(parent), parent_(parent) {}
+
+MessageBoxMessenger::~MessageBoxMessenger() {
+    Shutdown();
 }
-
-}  // namespace
 
 void MessageBoxMessenger::ShowMessage(const std::string& text, const std::string& title,
                                       MessageIcon icon) {
-    QString body = FromGbk(text);
-    QString caption = title.empty() ? QCoreApplication::applicationName() : FromGbk(title);
-    auto show = [this, body, caption, icon] {
-        QMessageBox box(ToQtIcon(icon), caption, body, QMessageBox::Ok, parent_.data());
-        box.exec();
-    };
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) return;
-    if (QThread::currentThread() == app->thread()) {
-        show();
-    } else if (!shutting_down_) {
-        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+    const QString body = FromGbk(text);
+    const QString caption =
+        title.empty() ? QStringLiteral("青禾宝宝取名") : FromGbk(title);
+    if (QThread::currentThread() == thread()) {
+        Open(body, caption, icon, [] {});
+        return;
     }
+    auto answered = std::make_shared<bool>(false);
+    {
+        std::lock_guard lock(mutex_);
+        if (shutting_down_) return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, body, caption, icon, answered] {
+            Open(body, caption, icon, [this, answered] {
+                {
+                    std::lock_guard lock(mutex_);
+                    *answered = true;
+                }
+                changed_.notify_all();
+            });
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return *answered || shutting_down_; });
+}
+
+void MessageBoxMessenger::Shutdown() {
+    {
+        std::lock_guard lock(mutex_);
+        shutting_down_ = true;
+    }
+    changed_.notify_all();
+}
+
+void MessageBoxMessenger::Open(const QString& text, const QString& title, MessageIcon icon,
+                               std::function<void()> answered) {
+    OpenMessageBox(parent_.data(), text, title, icon, std::move(answered));
 }
 
 }  // namespace qinghe::ui
