@@ -22,10 +22,10 @@ TEST(RealNameOrderTest, TheFirstHundredHighScoreRowsHoldManyFirstCharacters) {
     ASSERT_TRUE(db.IsOpen());
     for (const char* surname : {"李", "王", "欧阳"}) {
         test::RecordingHost host;
-        host.inputs = {.mode = GenerationMode::kHighScore,
-                       .surname = Utf8ToGbk(surname),
-                       .sex = "男"_gbk,
-                       .name_length = "二字"_gbk};
+        host.inputs.mode = GenerationMode::kHighScore;
+        host.inputs.surname = Utf8ToGbk(surname);
+        host.inputs.sex = "男"_gbk;
+        host.inputs.name_length = "二字"_gbk;
         RunControl control;
         GenerationEngine(db, host, control, {20131001}).Run();
         auto rows = host.filled_rows(ResultList::kHighScore);

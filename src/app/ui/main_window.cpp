@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -221,7 +222,7 @@ void MainWindow::StartDatabaseLoad(const std::filesystem::path& file) {
     QPointer<MainWindow> self(this);
     loader_ = StartNameDatabaseLoad(db_, file, messenger_, [self] {
         QMetaObject::invokeMethod(
-            qApp,
+            QCoreApplication::instance(),
             [self] {
                 if (!self) return;
                 self->database_loaded_ = true;
