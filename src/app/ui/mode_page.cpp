@@ -26,10 +26,16 @@ QComboBox* Box(const char* name, QWidget* parent) {
     return box;
 }
 
-// A caption label that names `field` for the keyboard and screen readers.
+// A caption label that names `field` for the keyboard (its buddy) and for
+// screen readers (the caption without its colon).
 QLabel* Caption(const char* text, QWidget* field, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setBuddy(field);
+    if (field->accessibleName().isEmpty()) {
+        QString name = label->text();
+        name.chop(name.endsWith(QLatin1Char(':')) ? 1 : 0);
+        field->setAccessibleName(name);
+    }
     return label;
 }
 
@@ -80,8 +86,11 @@ QWidget* ModePage::MakeBabyInfo() {
     const std::pair<QComboBox*, const char*> parts[] = {
         {year_, "年"}, {month_, "月"}, {day_, "日"}, {hour_, "时"}, {minute_, "分"}};
     for (const auto& [box, unit] : parts) {
+        box->setAccessibleName(QStringLiteral("出生") + QString::fromUtf8(unit));
         date_row->addWidget(box);
-        date_row->addWidget(new QLabel(QString::fromUtf8(unit), group));
+        auto* unit_label = new QLabel(QString::fromUtf8(unit), group);
+        unit_label->setBuddy(box);
+        date_row->addWidget(unit_label);
     }
     date_row->addStretch();
     grid->addWidget(Caption("出生日期(公历):", year_, group), 1, 0);
