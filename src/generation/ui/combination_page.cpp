@@ -15,6 +15,8 @@ CombinationPage::CombinationPage(ResultListModel* model, QWidget* parent) : QWid
     characters_ = new QPlainTextEdit(QStringLiteral("圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"),
                                      input);
     characters_->setObjectName(QStringLiteral("编辑框_组合的字"));
+    characters_->setPlaceholderText(
+        QStringLiteral("输入想用的字，例如：圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
     characters_->setAccessibleName(QStringLiteral("要组合的字"));
     characters_->setTabChangesFocus(true);
     characters_->setMaximumHeight(characters_->fontMetrics().height() * 4);
