@@ -55,6 +55,7 @@ QWidget* ModePage::MakeBabyInfo() {
     surname_ = new QLineEdit(group);
     surname_->setObjectName(QStringLiteral("编辑框_姓氏"));
     surname_->setPlaceholderText(QStringLiteral("如：李、欧阳"));
+    surname_->setMaximumWidth(surname_->fontMetrics().horizontalAdvance(QStringLiteral("如：李、欧阳")) * 2);
     LimitToGbkBytes(surname_, 4);
     generation_char_ = new ClickableLabel(QStringLiteral("▽"), group);
     generation_char_->setObjectName(QStringLiteral("标签_设置辈份"));
@@ -95,7 +96,7 @@ QWidget* ModePage::MakeBabyInfo() {
     date_row->addStretch();
     grid->addWidget(Caption("出生日期(公历):", year_, group), 1, 0);
     grid->addLayout(date_row, 1, 1, 1, 5);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(6, 1);
 
     connect(surname_, &QLineEdit::returnPressed, this, &ModePage::startRequested);
     connect(generation_char_, &ClickableLabel::clicked, this, &ModePage::generationCharRequested);
@@ -116,16 +117,32 @@ QWidget* ModePage::MakeModeChoice() {
 
     modes_ = new QButtonGroup(this);
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(6);
     int index = 0;
     for (const ModeChoice& choice : ModeChoices()) {
+        // Each mode: its button with a picture, and under it what it does.
         auto* button = new QRadioButton(QString::fromUtf8(choice.caption), area);
         button->setObjectName(QString::fromUtf8(choice.button));
         button->setIcon(QIcon(HintImage(choice.image)));
-        button->setToolTip(QString::fromUtf8(choice.hint));
+        const int icon = button->fontMetrics().height() * 3 / 2;
+        button->setIconSize(QSize(icon, icon));
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        auto* hint = new QLabel(QString::fromUtf8(choice.hint), area);
+        hint->setWordWrap(true);
+        hint->setIndent(icon + button->fontMetrics().height());
+        hint->setBuddy(button);
+        button->setAccessibleDescription(hint->text());
         modes_->addButton(button, static_cast<int>(choice.mode));
-        grid->addWidget(button, index / 4, index % 4);
+        const int row = 2 * (index / 2), column = index % 2;
+        grid->addWidget(button, row, column);
+        grid->addWidget(hint, row + 1, column, Qt::AlignTop);
         ++index;
     }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     ModeButton(GenerationMode::kClassic)->setChecked(true);
     layout->addLayout(grid);
     layout->addStretch();
@@ -133,7 +150,11 @@ QWidget* ModePage::MakeModeChoice() {
     start_ = new QPushButton(QStringLiteral("开始起名"), area);
     start_->setObjectName(QStringLiteral("按钮_起名"));
     start_->setDefault(true);
-    start_->setMinimumHeight(start_->sizeHint().height() * 3 / 2);
+    start_->setMinimumSize(start_->sizeHint().width() * 2, start_->sizeHint().height() * 3 / 2);
+    QFont start_font = start_->font();
+    start_font.setBold(true);
+    start_font.setPointSizeF(start_font.pointSizeF() * 1.2);
+    start_->setFont(start_font);
     auto* start_row = new QHBoxLayout;
     start_row->addStretch();
     start_row->addWidget(start_);
