@@ -10,8 +10,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
+#include "generation/ui/generation_controls.h"
 #include "gui/support/window_fixture.h"
 
 using qinghe::test::WindowFixture;
@@ -28,6 +30,8 @@ class MainWindowTest : public QObject {
     void ToolbarVisitsRefillTheBirthChartBoxes();
     void TheMainPageNamesEveryControlForScreenReaders();
     void ASpaceCannotBeTypedIntoTheSurname();
+    void ADayThatDoesNotExistIsRefused();
+    void WithoutANameDatabaseTheWindowSaysSoAndStaysUsable();
 };
 
 void MainWindowTest::FirstRunShowsTheFirstRunValues() {
@@ -151,6 +155,36 @@ void MainWindowTest::ASpaceCannotBeTypedIntoTheSurname() {
     QCOMPARE(surname->text(), QStringLiteral("欧阳"));
     qinghe::test::TypeChinese(surname, QStringLiteral("修"));  // a third character is too long
     QCOMPARE(surname->text(), QStringLiteral("欧阳"));
+}
+
+void MainWindowTest::ADayThatDoesNotExistIsRefused() {
+    WindowFixture fixture;
+    fixture.Open();
+    fixture.window().ToolbarClicked(2);
+    const QString before = fixture.Find<QPlainTextEdit>("编辑框_八字信息")->toPlainText();
+    fixture.Find<QRadioButton>("单选框_自定义日期")->click();
+    fixture.Find<QComboBox>("组合框_八字月份")->setCurrentIndex(1);   // 2月
+    fixture.Find<QComboBox>("组合框_八字日子")->setCurrentIndex(29);  // 30日
+    fixture.Find<QPushButton>("按钮_八字查询")->click();
+    QMessageBox* box = qinghe::test::OpenMessage();
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowTitle(), QStringLiteral("提示"));
+    QVERIFY(!qinghe::test::AnswerMessage().isEmpty());
+    QCOMPARE(fixture.Find<QPlainTextEdit>("编辑框_八字信息")->toPlainText(), before);
+}
+
+void MainWindowTest::WithoutANameDatabaseTheWindowSaysSoAndStaysUsable() {
+    WindowFixture fixture(qinghe::test::WindowPoolFixture(), {}, /*write_database=*/false);
+    fixture.Open(/*wait_for_database=*/false);
+    QVERIFY(qinghe::test::AnswerMessage().contains(QStringLiteral("将磁盘数据库附加到内存数据库失败")));
+    QTRY_VERIFY(fixture.window().database_loaded());
+    QVERIFY(qinghe::test::OpenMessage() == nullptr);  // one message, no more
+    qinghe::test::TypeChinese(fixture.Find<QLineEdit>("编辑框_姓氏"), QStringLiteral("李"));
+    fixture.Find<QComboBox>("组合框_名字个数")->setCurrentIndex(1);
+    fixture.Find<QRadioButton>("单选框_高分起名")->click();
+    fixture.Find<QPushButton>("按钮_起名")->click();
+    QTRY_VERIFY(!fixture.window().generation().running());
+    QCOMPARE(fixture.Find<QTableView>("超级列表框_高分起名")->model()->rowCount(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

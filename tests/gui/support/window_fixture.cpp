@@ -31,10 +31,10 @@ WindowFixture::~WindowFixture() {
     Close();
 }
 
-ui::MainWindow& WindowFixture::Open() {
+ui::MainWindow& WindowFixture::Open(bool wait_for_database) {
     window_ = std::make_unique<ui::MainWindow>(db_, ui::MainWindowOptions{settings_, database_});
     window_->show();
-    if (!QTest::qWaitFor([this] { return window_->database_loaded(); }, 10000))
+    if (wait_for_database && !QTest::qWaitFor([this] { return window_->database_loaded(); }, 10000))
         qWarning("the name database did not load in time");
     return *window_;
 }

@@ -28,8 +28,9 @@ class WindowFixture {
                            const std::string& settings_utf8 = {}, bool write_database = true);
     ~WindowFixture();
 
-    // Creates and shows the window; waits until the database load has ended.
-    ui::MainWindow& Open();
+    // Creates and shows the window; waits until the database load has ended
+    // (unless told not to: a failed load waits for its message to be answered).
+    ui::MainWindow& Open(bool wait_for_database = true);
     ui::MainWindow& window() { return *window_; }
     // Closes the window as the user does and destroys it.
     void Close();
