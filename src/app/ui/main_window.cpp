@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -54,8 +55,22 @@ MainWindow::MainWindow(DbObject& db, MainWindowOptions options) : db_(db) {
     KeepSettings();
     StartDatabaseLoad(options.name_database);
 
-    move(50, 50);
-    resize(sizeHint().expandedTo(QSize(729, 537)));
+    PlaceOnScreen();
+}
+
+// At 50,50 in its designed size or larger, as far as the screen allows (a
+// small or 200 % screen keeps the whole window in view).
+void MainWindow::PlaceOnScreen() {
+    QSize size = sizeHint().expandedTo(QSize(729, 537));
+    QPoint corner(50, 50);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        size = size.boundedTo(room.size() - QSize(20, 40)).expandedTo(minimumSizeHint());
+        corner.setX(std::min(corner.x(), std::max(room.left(), room.right() - size.width())));
+        corner.setY(std::min(corner.y(), std::max(room.top(), room.bottom() - size.height())));
+    }
+    move(corner);
+    resize(size);
 }
 
 MainWindow::~MainWindow() {

@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow {
     void BuildPages();
     void BuildToolbar();
     void BuildStatusBar();
+    void PlaceOnScreen();
     void ConnectPages();
     void RestoreSettings();
     void KeepSettings();
