@@ -24,11 +24,11 @@ class CandidateScorer {
     int Score(int first, int second) const {
         NameStrokes strokes = StrokesOf(first, second);
         FiveGrids g = GridsOfStrokes(strokes);
-        return WeightedScore(
-            luck_.NumberFactor(g.heaven), luck_.NumberFactor(g.person), luck_.NumberFactor(g.earth),
-            luck_.NumberFactor(g.total), luck_.NumberFactor(g.outer),
-            luck_.TalentsFactor(ElementIndexOfNumber(g.heaven), ElementIndexOfNumber(g.person),
-                                ElementIndexOfNumber(g.earth)));
+        return scores_.Score(
+            luck_.NumberClass(g.heaven), luck_.NumberClass(g.person), luck_.NumberClass(g.earth),
+            luck_.NumberClass(g.total), luck_.NumberClass(g.outer),
+            luck_.TalentsClass(ElementIndexOfNumber(g.heaven), ElementIndexOfNumber(g.person),
+                               ElementIndexOfNumber(g.earth)));
     }
 
     // The list row of an accepted candidate (number left 0).
@@ -46,6 +46,7 @@ class CandidateScorer {
 
     const CharTable& table_;
     const LuckTables& luck_;
+    const ScoreTable& scores_ = ScoreTable::Instance();
     std::string surname_;
     std::vector<int> kangxi_;
     NameStrokes surname_strokes_;

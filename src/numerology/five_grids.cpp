@@ -1,7 +1,5 @@
 #include "numerology/five_grids.h"
 
-#include <array>
-
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
 
@@ -23,30 +21,30 @@ FiveGrids GridsOfStrokes(const NameStrokes& s) {
     return grids;
 }
 
-FiveGrids ComputeFiveGrids(const CharTable& table, std::string_view surname,
-                           std::string_view given) {
-    std::vector<std::string> surname_chars = SplitCharacters(surname);
-    std::vector<std::string> given_chars = SplitCharacters(given);
-    const CharInfo* found[4] = {nullptr, nullptr, nullptr, nullptr};
-    for (size_t i = 0; i < 2 && i < surname_chars.size(); ++i)
-        found[i] = FindCharInfo(table, surname_chars[i]);
-    for (size_t i = 0; i < 2 && i < given_chars.size(); ++i)
-        found[2 + i] = FindCharInfo(table, given_chars[i]);
-    auto kangxi = [&](int i) { return found[i] != nullptr ? found[i]->kangxi_strokes : 0; };
-
-    NameStrokes strokes{kangxi(0),
-                        kangxi(1),
-                        kangxi(2),
-                        kangxi(3),
-                        surname_chars.size() >= 2,
-                        given_chars.size() >= 2};
+FiveGrids GridsOfCharacters(const std::array<const CharInfo*, 4>& places, bool two_char_surname,
+                            bool two_char_given) {
+    auto kangxi = [&](size_t i) { return places[i] != nullptr ? places[i]->kangxi_strokes : 0; };
+    NameStrokes strokes{kangxi(0), kangxi(1),        kangxi(2),
+                        kangxi(3), two_char_surname, two_char_given};
     FiveGrids grids = GridsOfStrokes(strokes);
-    for (const CharInfo* info : found) {
+    for (const CharInfo* info : places) {
         if (info == nullptr) continue;
         grids.simplified_total += info->simplified_strokes;
         grids.elements += info->element;
     }
     return grids;
+}
+
+FiveGrids ComputeFiveGrids(const CharTable& table, std::string_view surname,
+                           std::string_view given) {
+    std::vector<std::string> surname_chars = SplitCharacters(surname);
+    std::vector<std::string> given_chars = SplitCharacters(given);
+    std::array<const CharInfo*, 4> found{};
+    for (size_t i = 0; i < 2 && i < surname_chars.size(); ++i)
+        found[i] = FindCharInfo(table, surname_chars[i]);
+    for (size_t i = 0; i < 2 && i < given_chars.size(); ++i)
+        found[2 + i] = FindCharInfo(table, given_chars[i]);
+    return GridsOfCharacters(found, surname_chars.size() >= 2, given_chars.size() >= 2);
 }
 
 const std::string& ElementOfNumber(int digit) {

@@ -1,6 +1,7 @@
 // The five grids of a full name from the Kangxi stroke counts.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ struct NameStrokes {
 // given characters). Only the numbers: `simplified_total` and `elements`
 // stay empty.
 FiveGrids GridsOfStrokes(const NameStrokes& strokes);
+
+// The grids, 简体笔划 and 五行 of a name from the records of its four places
+// (surname 1, surname 2, given 1, given 2), nullptr where the name has no
+// character there or nothing is known of it (0 strokes, no element).
+FiveGrids GridsOfCharacters(const std::array<const CharInfo*, 4>& places, bool two_char_surname,
+                            bool two_char_given);
 
 // Splits surname and given name, finds each character in the table (an
 // absent one counts 0 strokes and no element) and computes the grids.

@@ -5,14 +5,14 @@
 
 namespace qinghe {
 
-int LuckFactor(const std::string& word) {
+LuckClass LuckClassOf(const std::string& word) {
     static const std::string kBest = "大吉"_gbk, kGood = "吉"_gbk, kMiddle = "中"_gbk,
                              kBad = "凶"_gbk, kWorst = "大凶"_gbk;
-    if (word == kBest || word == kGood) return 100;
-    if (word == kMiddle) return 85;
-    if (word == kBad) return 60;
-    if (word == kWorst) return 30;
-    return 0;
+    if (word == kBest || word == kGood) return LuckClass::kGood;
+    if (word == kMiddle) return LuckClass::kMiddle;
+    if (word == kBad) return LuckClass::kBad;
+    if (word == kWorst) return LuckClass::kWorst;
+    return LuckClass::kNone;
 }
 
 LuckTables LuckTables::Load(DbObject& db) {
@@ -30,10 +30,10 @@ LuckTables LuckTables::Load(DbObject& db) {
     int largest = 0;
     for (const auto& [number, word] : tables.number_words_)
         if (number > largest && number < 100000) largest = number;
-    tables.number_factors_.assign(static_cast<size_t>(largest) + 1, 0);
+    tables.number_classes_.assign(static_cast<size_t>(largest) + 1, LuckClass::kNone);
     for (const auto& [number, word] : tables.number_words_)
         if (number >= 0 && number <= largest)
-            tables.number_factors_[static_cast<size_t>(number)] = LuckFactor(word);
+            tables.number_classes_[static_cast<size_t>(number)] = LuckClassOf(word);
 
     for (int heaven = 0; heaven < 5; ++heaven)
         for (int person = 0; person < 5; ++person)
@@ -41,8 +41,8 @@ LuckTables LuckTables::Load(DbObject& db) {
                 // Digits 1, 3, 5, 7, 9 give the elements in the order 木 火 土 金 水.
                 std::string key = ElementOfNumber(heaven * 2 + 1) +
                                   ElementOfNumber(person * 2 + 1) + ElementOfNumber(earth * 2 + 1);
-                tables.talents_factors_[static_cast<size_t>((heaven * 5 + person) * 5 + earth)] =
-                    LuckFactor(tables.TalentsWord(key));
+                tables.talents_classes_[static_cast<size_t>((heaven * 5 + person) * 5 + earth)] =
+                    LuckClassOf(tables.TalentsWord(key));
             }
     return tables;
 }

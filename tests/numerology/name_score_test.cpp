@@ -83,14 +83,45 @@ TEST(NameScoreTest, ThreeTalentsKeyByLastDigits) {
 }
 
 TEST(NameScoreTest, LuckFactorsOfTheWords) {
-    EXPECT_EQ(LuckFactor("大吉"_gbk), 100);
-    EXPECT_EQ(LuckFactor("吉"_gbk), 100);
-    EXPECT_EQ(LuckFactor("中"_gbk), 85);
-    EXPECT_EQ(LuckFactor("凶"_gbk), 60);
-    EXPECT_EQ(LuckFactor("大凶"_gbk), 30);
-    EXPECT_EQ(LuckFactor("半吉"_gbk), 0);
-    EXPECT_EQ(LuckFactor(""), 0);
-    EXPECT_EQ(LuckFactor("大吉 "_gbk), 0);  // whole texts only
+    EXPECT_EQ(LuckFactor("大吉"_gbk), 1.0f);
+    EXPECT_EQ(LuckFactor("吉"_gbk), 1.0f);
+    EXPECT_EQ(LuckFactor("中"_gbk), 0.85f);
+    EXPECT_EQ(LuckFactor("凶"_gbk), 0.6f);
+    EXPECT_EQ(LuckFactor("大凶"_gbk), 0.3f);
+    EXPECT_EQ(LuckFactor("半吉"_gbk), 0.0f);
+    EXPECT_EQ(LuckFactor(""), 0.0f);
+    EXPECT_EQ(LuckFactor("大吉 "_gbk), 0.0f);  // whole texts only
+}
+
+// The single-precision accumulation, truncated, equals the exact decimal sum
+// truncated for every combination of the six luck classes (in hundredths
+// every product is whole), and the score table used by generation agrees.
+TEST(NameScoreTest, SinglePrecisionScoreTruncatesLikeTheExactSum) {
+    const int hundredths[kLuckClasses] = {100, 85, 60, 30, 0};
+    const int weights[6] = {5, 30, 20, 20, 10, 15};
+    for (int combination = 0; combination < 15625; ++combination) {
+        LuckClass luck[6];
+        int rest = combination, exact = 0;
+        for (int i = 0; i < 6; ++i, rest /= kLuckClasses) {
+            luck[i] = static_cast<LuckClass>(rest % kLuckClasses);
+            exact += hundredths[rest % kLuckClasses] * weights[i];
+        }
+        float value = WeightedScore(FactorOf(luck[0]), FactorOf(luck[1]), FactorOf(luck[2]),
+                                    FactorOf(luck[3]), FactorOf(luck[4]), FactorOf(luck[5]));
+        ASSERT_EQ(TruncatedScore(value), exact / 100) << "combination " << combination;
+        ASSERT_GE(static_cast<double>(value) - exact / 100.0, -0.0000001);
+        ASSERT_EQ(
+            ScoreTable::Instance().Score(luck[0], luck[1], luck[2], luck[3], luck[4], luck[5]),
+            exact / 100);
+    }
+}
+
+TEST(NameScoreTest, ScoreValuesOfTheDescribedCases) {
+    EXPECT_EQ(WeightedScore(1, 1, 1, 1, 1, 1), 100.0f);
+    EXPECT_EQ(WeightedScore(1, 0.85f, 1, 1, 1, 1), 95.5f);  // 人格 中
+    EXPECT_EQ(TruncatedScore(WeightedScore(0.3f, 1, 1, 1, 1, 1)), 96);
+    EXPECT_EQ(TruncatedScore(WeightedScore(0.85f, 1, 1, 1, 1, 1)), 99);
+    EXPECT_EQ(TruncatedScore(WeightedScore(1, 1, 1, 1, 1, 0)), 85);
 }
 
 TEST(NameScoreTest, HeavenGridLuckLooksUpTheSurnamesHeavenGrid) {
