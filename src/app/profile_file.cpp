@@ -1,13 +1,10 @@
 #include "app/profile_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 #include <utility>
+
+#include "base/atomic_file.h"
 
 namespace qinghe {
 namespace {
@@ -60,33 +57,6 @@ std::string DecodeValue(std::string_view raw) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return std::string(value);
-}
-
-// Owns an open file descriptor; Close reports whether the data reached the file.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -179,18 +149,7 @@ bool ProfileFile::Save(const std::filesystem::path& path) const {
         bytes += "[" + section.name + "]\r\n";
         append_lines(section.lines);
     }
-
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid());
-    FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) return false;
-    bool ok = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    ok = file.Close() && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::filesystem::remove(temp, ec);
-    return ok;
+    return WriteFileAtomically(path, bytes, Durability::kSynced);
 }
 
 }  // namespace qinghe
