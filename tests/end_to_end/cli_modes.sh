@@ -13,6 +13,21 @@ out=$("$cli" score 李 志强 --json)
 grep -q '"姓名": "李志强"' <<<"$out" || fail "score: $out"
 grep -q '"五格": "8,14,19,26,13"' <<<"$out" || fail "score grids: $out"
 
+out=$("$cli" analyse 李 志强 --json)
+grep -q '"姓名": "李志强"' <<<"$out" || fail "analyse: $out"
+grep -q '"数": 26' <<<"$out" || fail "analyse 总格: $out"
+grep -q '"配置": "金火水"' <<<"$out" || fail "analyse 三才: $out"
+grep -q '"总评": "你的名字' <<<"$out" || fail "analyse verdict: $out"
+out=$("$cli" analyse 欧阳 明)
+grep -q '^天格 32 ' <<<"$out" || fail "analyse two-character surname: $out"
+grep -q '^评分: ' <<<"$out" || fail "analyse text: $out"
+page="$(mktemp)"
+"$cli" analyse 李 志强 --html "$page"
+iconv -f GBK -t UTF-8 "$page" | grep -q '李志强' || fail "analyse --html"
+rm -f "$page"
+messages=$("$cli" analyse 李 a 2>&1 >/dev/null) && fail "analyse 李 a was accepted"
+grep -q '\[提示\] 名字中的“a”不是汉字' <<<"$messages" || fail "analyse refusal: $messages"
+
 high=$("$cli" generate --mode high --surname 李 --sex 男 --length 2 --seed 3 --json)
 rows=$(grep -c '"编号"' <<<"$high")
 [ "$rows" -gt 1000 ] && [ "$rows" -le 10000 ] || fail "high-score rows: $rows"
