@@ -26,6 +26,8 @@ table { font-size: 15px; line-height: 26px; }
 .title { font-size: 24px; font-weight: bold; color: #6B4E16; }
 .score { font-size: 24px; font-family: arial, sans-serif; color: #C0262D; font-weight: bold; }
 .label { color: #6B4E16; font-weight: bold; }
+.subhead { background-color: #EFE6CC; color: #4A3F2A; }
+.pinyin { font-family: "DejaVu Sans", "Noto Sans", Arial, sans-serif; }
 </style>
 </head>
 <body>
@@ -33,19 +35,19 @@ table { font-size: 15px; line-height: 26px; }
 <table class="tablebgcolor" width="96%" cellspacing="1" cellpadding="6" bgcolor="#BBAC85" align="center">
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2" colspan="8" align="center"><span class="title">{简体姓氏1}{简体姓氏2}{简体名字1}{简体名字2}</span>&nbsp;&nbsp;&nbsp;姓名五格评分 <span class="score">{评分总分}</span> 分</td></tr>
 <tr>
-<td class="head" bgcolor="#EFE6CC">&nbsp;</td>
-<td class="head" bgcolor="#EFE6CC" align="center">繁体</td>
-<td class="head" bgcolor="#EFE6CC" align="center">拼音</td>
-<td class="head" bgcolor="#EFE6CC" align="center">简体笔划</td>
-<td class="head" bgcolor="#EFE6CC" align="center">康熙笔划</td>
-<td class="head" bgcolor="#EFE6CC" align="center">字意五行</td>
-<td class="tdbgcolor" bgcolor="#FDFBF2" rowspan="5" valign="middle" nowrap>天格-&gt; {天格}({天格五行})<br>人格-&gt; {人格}({人格五行})<br>地格-&gt; {地格}({地格五行})</td>
-<td class="tdbgcolor" bgcolor="#FDFBF2" rowspan="5" valign="middle" nowrap>外格-&gt; {外格}({外格五行})<br>总格-&gt; {总格}({总格五行})</td>
+<td class="head" bgcolor="#EFE6CC" width="8%">&nbsp;</td>
+<td class="head" bgcolor="#EFE6CC" width="10%" align="center">繁体</td>
+<td class="head" bgcolor="#EFE6CC" width="12%" align="center">拼音</td>
+<td class="head" bgcolor="#EFE6CC" width="11%" align="center">简体笔划</td>
+<td class="head" bgcolor="#EFE6CC" width="11%" align="center">康熙笔划</td>
+<td class="head" bgcolor="#EFE6CC" width="11%" align="center">字意五行</td>
+<td class="tdbgcolor" bgcolor="#FDFBF2" width="19%" rowspan="5" valign="middle" nowrap>天格-&gt; {天格}({天格五行})<br>人格-&gt; {人格}({人格五行})<br>地格-&gt; {地格}({地格五行})</td>
+<td class="tdbgcolor" bgcolor="#FDFBF2" width="18%" rowspan="5" valign="middle" nowrap>外格-&gt; {外格}({外格五行})<br>总格-&gt; {总格}({总格五行})</td>
 </tr>
 <tr>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="fontcolor1">{简体姓氏1}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体姓氏1}</td>
-<td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{姓氏1拼音}</td>
+<td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="pinyin">{姓氏1拼音}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{简体姓氏1笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体姓氏1笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{姓氏1五行}</td>
@@ -53,7 +55,7 @@ table { font-size: 15px; line-height: 26px; }
 <tr>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="fontcolor1">{简体姓氏2}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体姓氏2}</td>
-<td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{姓氏2拼音}</td>
+<td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="pinyin">{姓氏2拼音}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{简体姓氏2笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体姓氏2笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{姓氏2五行}</td>
@@ -61,7 +63,7 @@ table { font-size: 15px; line-height: 26px; }
 <tr>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="fontcolor1">{简体名字1}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体名字1}</td>
-<td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{名字1拼音}</td>
+<td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="pinyin">{名字1拼音}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{简体名字1笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体名字1笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{名字1五行}</td>
@@ -69,7 +71,7 @@ table { font-size: 15px; line-height: 26px; }
 <tr>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="fontcolor1">{简体名字2}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体名字2}</td>
-<td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{名字2拼音}</td>
+<td class="tdbgcolor" bgcolor="#FDFBF2" align="center"><span class="pinyin">{名字2拼音}</span></td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{简体名字2笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{繁体名字2笔划}</td>
 <td class="tdbgcolor" bgcolor="#FDFBF2" align="center">{名字2五行}</td>
@@ -81,19 +83,19 @@ table { font-size: 15px; line-height: 26px; }
 </table>
 <div class="divh">&nbsp;</div>
 <table class="tablebgcolor" width="96%" cellspacing="1" cellpadding="8" bgcolor="#BBAC85" align="center">
-<tr><td class="head" bgcolor="#EFE6CC"><span class="fontcolor1">天格{天格}的解析：</span>天格数是先祖留传下来的，其数理对人影响不大。（由于姓是固定的，所以天格也是固定的，不论凶吉都无法改)</td></tr>
+<tr><td class="subhead" bgcolor="#EFE6CC"><span class="fontcolor1">天格{天格}的解析：</span>天格数是先祖留传下来的，其数理对人影响不大。（由于姓是固定的，所以天格也是固定的，不论凶吉都无法改)</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2">{天格总论}（<span class="fontcolor3">{天格吉凶}</span>）</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2"><span class="label"> → 详细解释：</span><br>{天格释义}</td></tr>
-<tr><td class="head" bgcolor="#EFE6CC"><span class="fontcolor1">人格{人格}的解析：</span>人格数又称主运，是整个姓名的中心点，影响人的一生命运。</td></tr>
+<tr><td class="subhead" bgcolor="#EFE6CC"><span class="fontcolor1">人格{人格}的解析：</span>人格数又称主运，是整个姓名的中心点，影响人的一生命运。</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2">{人格总论}（<span class="fontcolor3">{人格吉凶}</span>）</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2"><span class="label"> → 详细解释：</span><br>{人格释义}</td></tr>
-<tr><td class="head" bgcolor="#EFE6CC"><span class="fontcolor1">地格{地格}的解析：</span>地格数又称前运，影响人中年（36岁）以前的活动力。</td></tr>
+<tr><td class="subhead" bgcolor="#EFE6CC"><span class="fontcolor1">地格{地格}的解析：</span>地格数又称前运，影响人中年（36岁）以前的活动力。</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2">{地格总论}（<span class="fontcolor3">{地格吉凶}</span>）</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2"><span class="label"> → 详细解释：</span><br>{地格释义}</td></tr>
-<tr><td class="head" bgcolor="#EFE6CC"><span class="fontcolor1">总格{总格}的解析：</span>总格又称后运，影响人中年（36岁）以后的命运。</td></tr>
+<tr><td class="subhead" bgcolor="#EFE6CC"><span class="fontcolor1">总格{总格}的解析：</span>总格又称后运，影响人中年（36岁）以后的命运。</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2">{总格总论}（<span class="fontcolor3">{总格吉凶}</span>）</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2"><span class="label"> → 详细解释：</span><br>{总格释义}</td></tr>
-<tr><td class="head" bgcolor="#EFE6CC"><span class="fontcolor1">外格{外格}的解析：</span>外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。</td></tr>
+<tr><td class="subhead" bgcolor="#EFE6CC"><span class="fontcolor1">外格{外格}的解析：</span>外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2">{外格总论}（<span class="fontcolor3">{外格吉凶}</span>）</td></tr>
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2"><span class="label"> → 详细解释：</span><br>{外格释义}</td></tr>
 </table>
@@ -142,9 +144,11 @@ body { background-color: #FFFFEC; color: #2F2A22; font-size: 15px; line-height: 
        font-family: "Noto Serif CJK SC", "AR PL UMing CN", "SimSun", "宋体", serif; }
 table { font-size: 15px; line-height: 26px; }
 .hanzi { font-size: 52px; line-height: 60px; color: #C0262D; }
-.pinyin { font-size: 22px; color: #2F2A22; }
+.pinyin { font-size: 22px; color: #2F2A22;
+          font-family: "DejaVu Sans", "Noto Sans", Arial, sans-serif; }
 .label { color: #6B4E16; }
 .section { font-weight: bold; color: #6B4E16; font-size: 16px; }
+.text { font-size: 15px; line-height: 26px; margin-top: 4px; margin-bottom: 12px; }
 </style>
 </head>
 <body>
@@ -158,8 +162,8 @@ table { font-size: 15px; line-height: 26px; }
 </table>
 </td>
 </tr>
-<tr><td colspan="2"><span class="section">基本解释</span><hr>{基本解释}</td></tr>
-<tr><td colspan="2"><span class="section">详细解释</span><hr>{详细解释}</td></tr>
+<tr><td colspan="2"><span class="section">基本解释</span><hr><div class="text">{基本解释}</div></td></tr>
+<tr><td colspan="2"><span class="section">详细解释</span><hr><div class="text">{详细解释}</div></td></tr>
 </table>
 </body>
 </html>
