@@ -1,5 +1,8 @@
 #include "reports/name_analysis.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "numerology/char_info.h"
 #include "numerology/luck_tables.h"
 #include "numerology/name_score.h"
