@@ -14,9 +14,16 @@ bool IsElement(const std::string& text) {
     return std::find(std::begin(kElements), std::end(kElements), text) != std::end(kElements);
 }
 
-void RequireOneCharacter(const std::string& text, const std::filesystem::path& file) {
-    if (SingleCodePoint(text) == 0)
-        throw BuildError(file.string() + ": not one character: " + text);
+void RequireOneCharacter(const std::string& text, const std::filesystem::path& file,
+                         const TsvRow& row) {
+    if (SingleCodePoint(text) == 0) throw RowError(file, row, "not one character: " + text);
+}
+
+int ParseCount(const std::filesystem::path& file, const TsvRow& row, const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 4)
+        throw RowError(file, row, "not a count: " + text);
+    return std::stoi(text);
 }
 
 // Every *.tsv of a folder, in name order so the build is reproducible.
@@ -33,10 +40,10 @@ std::vector<std::filesystem::path> TsvFiles(const std::filesystem::path& folder)
 void LoadMeanings(const std::filesystem::path& folder, TeamData& data) {
     for (const auto& file : TsvFiles(folder)) {
         for (auto& row : ReadTsv(file, {"汉字", "基本解释"})) {
-            RequireOneCharacter(row[0], file);
-            if (row[1].empty()) throw BuildError(file.string() + ": empty meaning of " + row[0]);
+            RequireOneCharacter(row[0], file, row);
+            if (row[1].empty()) throw RowError(file, row, "empty meaning of " + row[0]);
             if (!data.meanings.emplace(row[0], row[1]).second)
-                throw BuildError(file.string() + ": second meaning of " + row[0]);
+                throw RowError(file, row, "second meaning of " + row[0]);
         }
     }
 }
@@ -44,18 +51,18 @@ void LoadMeanings(const std::filesystem::path& folder, TeamData& data) {
 void LoadOverrides(const std::filesystem::path& chars, TeamData& data) {
     auto kangxi = chars / "kangxi_overrides.tsv";
     for (auto& row : ReadTsv(kangxi, {"汉字", "繁体", "繁体笔画数", "理由"})) {
-        RequireOneCharacter(row[0], kangxi);
-        if (!row[1].empty()) RequireOneCharacter(row[1], kangxi);
-        if (row[3].empty()) throw BuildError(kangxi.string() + ": no reason for " + row[0]);
-        int strokes = row[2].empty() ? 0 : std::stoi(row[2]);
+        RequireOneCharacter(row[0], kangxi, row);
+        if (!row[1].empty()) RequireOneCharacter(row[1], kangxi, row);
+        if (row[3].empty()) throw RowError(kangxi, row, "no reason for " + row[0]);
+        int strokes = row[2].empty() ? 0 : ParseCount(kangxi, row, row[2]);
         if (row[1].empty() && strokes <= 0)
-            throw BuildError(kangxi.string() + ": nothing overridden for " + row[0]);
+            throw RowError(kangxi, row, "nothing overridden for " + row[0]);
         data.kangxi_overrides[row[0]] = {row[1], strokes};
     }
     auto elements = chars / "wuxing_overrides.tsv";
     for (auto& row : ReadTsv(elements, {"汉字", "五行属性", "理由"})) {
-        RequireOneCharacter(row[0], elements);
-        if (!IsElement(row[1])) throw BuildError(elements.string() + ": bad element for " + row[0]);
+        RequireOneCharacter(row[0], elements, row);
+        if (!IsElement(row[1])) throw RowError(elements, row, "bad element for " + row[0]);
         data.element_overrides[row[0]] = row[1];
     }
 }
@@ -70,12 +77,11 @@ void LoadEightyOne(const std::filesystem::path& file, TeamData& data) {
                                "含义", "数理暗示"});
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i][0] != std::to_string(i + 1))
-            throw BuildError(file.string() + ": Ids must run 1..81");
-        if (!IsLuckWord(rows[i][1]))
-            throw BuildError(file.string() + ": bad luck word in row " + rows[i][0]);
+            throw RowError(file, rows[i], "expected the Id " + std::to_string(i + 1));
+        if (!IsLuckWord(rows[i][1])) throw RowError(file, rows[i], "bad luck word " + rows[i][1]);
+        data.eighty_one.push_back(std::move(rows[i].fields));
     }
     if (rows.size() != 81) throw BuildError(file.string() + ": expected 81 numbers");
-    data.eighty_one = std::move(rows);
 }
 
 void LoadThreeTalents(const std::filesystem::path& folder, TeamData& data) {
@@ -107,15 +113,15 @@ void LoadThreeTalents(const std::filesystem::path& folder, TeamData& data) {
         for (const char* person : kElements) {
             for (const char* earth : kElements) {
                 std::string key = std::string(heaven) + person + earth;
-                if (i >= rows.size() || rows[i][0] != key)
-                    throw BuildError(file.string() + ": expected the key " + key + " in row " +
-                                     std::to_string(i + 1));
+                if (i >= rows.size())
+                    throw BuildError(file.string() + ": the key " + key + " is missing");
+                if (rows[i][0] != key) throw RowError(file, rows[i], "expected the key " + key);
                 if (!IsLuckWord(rows[i][1]))
-                    throw BuildError(file.string() + ": bad luck word for " + key);
-                data.three_talents.push_back(rows[i++]);
+                    throw RowError(file, rows[i], "bad luck word for " + key);
+                data.three_talents.push_back(std::move(rows[i++].fields));
             }
         }
-        if (i != rows.size()) throw BuildError(file.string() + ": extra rows");
+        if (i != rows.size()) throw RowError(file, rows[i], "a row after the 25 keys");
     }
 }
 
