@@ -3,11 +3,11 @@
 #include <set>
 
 #include "element_rule.h"
+#include "gbk_repertoire.h"
 #include "lists/builtin_lists.h"
 #include "kangxi_strokes.h"
 #include "pinyin_parts.h"
 #include "source_files.h"
-#include "text/gbk.h"
 #include "utf8.h"
 
 namespace namedata {
@@ -133,14 +133,8 @@ std::string DetailedMeaning(const CharacterRow& row, const CharSource* npm,
 
 std::vector<std::pair<int, std::string>> GbkHanzi() {
     std::vector<std::pair<int, std::string>> hanzi;
-    for (int lead = 0x81; lead <= 0xFE; ++lead) {
-        for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail == 0x7F) continue;
-            const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
-            std::string utf8 = qinghe::GbkToUtf8(std::string_view(bytes, 2));
-            if (IsHanzi(SingleCodePoint(utf8))) hanzi.emplace_back(lead * 256 + trail, utf8);
-        }
-    }
+    for (const auto& [code, c] : GbkTwoByteCharacters())
+        if (IsHanzi(c)) hanzi.emplace_back(code, EncodeUtf8(c));
     return hanzi;
 }
 
