@@ -21,7 +21,8 @@ std::vector<std::pair<int, char32_t>> GbkTwoByteCharacters() {
 }
 
 GbkRepertoire::GbkRepertoire() {
-    for (const auto& [code, c] : GbkTwoByteCharacters()) chars_.insert(c);
+    for (const auto& [code, c] : GbkTwoByteCharacters())
+        chars_.insert(c);
 }
 
 }  // namespace namedata
