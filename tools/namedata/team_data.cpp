@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "luck_rules.h"
 #include "source_files.h"
 #include "utf8.h"
 
@@ -72,19 +73,25 @@ void LoadSurnames(const std::filesystem::path& file, TeamData& data) {
         if (SingleCodePoint(row[1]) != 0) data.surname_readings.emplace(row[1], row[2]);
 }
 
-void LoadEightyOne(const std::filesystem::path& file, TeamData& data) {
+void LoadEightyOne(const std::filesystem::path& file, const LuckReference& rule, TeamData& data) {
     auto rows = ReadTsv(file, {"Id", "吉凶", "解释一", "解释二", "解释三", "基业", "家庭", "健康",
                                "含义", "数理暗示"});
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i][0] != std::to_string(i + 1))
             throw RowError(file, rows[i], "expected the Id " + std::to_string(i + 1));
         if (!IsLuckWord(rows[i][1])) throw RowError(file, rows[i], "bad luck word " + rows[i][1]);
+        const std::string& expected = rule.numbers.at(static_cast<int>(i + 1));
+        if (rows[i][1] != expected)
+            throw RowError(file, rows[i],
+                           "the word of " + rows[i][0] + " is " + expected +
+                               " by its level in eighty_one_levels.tsv, not " + rows[i][1]);
         data.eighty_one.push_back(std::move(rows[i].fields));
     }
     if (rows.size() != 81) throw BuildError(file.string() + ": expected 81 numbers");
 }
 
-void LoadThreeTalents(const std::filesystem::path& folder, TeamData& data) {
+void LoadThreeTalents(const std::filesystem::path& folder, const LuckReference& rule,
+                      TeamData& data) {
     const std::vector<std::string> header = {"三才",
                                              "吉凶",
                                              "解释一",
@@ -118,6 +125,18 @@ void LoadThreeTalents(const std::filesystem::path& folder, TeamData& data) {
                 if (rows[i][0] != key) throw RowError(file, rows[i], "expected the key " + key);
                 if (!IsLuckWord(rows[i][1]))
                     throw RowError(file, rows[i], "bad luck word for " + key);
+                const std::string& expected = rule.three_talents.at(key);
+                if (rows[i][1] != expected)
+                    throw RowError(file, rows[i],
+                                   "the word of " + key + " is " + expected +
+                                       " by its verdict in three_talents_verdicts.tsv, not " +
+                                       rows[i][1]);
+                for (size_t column = 2; column < header.size(); ++column)
+                    if (auto phrase = ConflictingVerdictPhrase(expected, rows[i][column]);
+                        !phrase.empty())
+                        throw RowError(file, rows[i],
+                                       header[column] + " of " + key + " says " + phrase +
+                                           ", which contradicts its word " + expected);
                 data.three_talents.push_back(std::move(rows[i++].fields));
             }
         }
@@ -136,8 +155,9 @@ TeamData LoadTeamData(const std::filesystem::path& data_dir) {
     LoadMeanings(data_dir / "chars" / "meanings", data);
     LoadOverrides(data_dir / "chars", data);
     LoadSurnames(data_dir / "surnames" / "common_surnames.tsv", data);
-    LoadEightyOne(data_dir / "numerology" / "eighty_one.tsv", data);
-    LoadThreeTalents(data_dir / "numerology" / "three_talents", data);
+    const LuckReference rule = LoadLuckReference(data_dir / "numerology");
+    LoadEightyOne(data_dir / "numerology" / "eighty_one.tsv", rule, data);
+    LoadThreeTalents(data_dir / "numerology" / "three_talents", rule, data);
     return data;
 }
 
