@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -33,15 +34,22 @@ int FameOf(const std::vector<std::string>& tags) {
 std::vector<Candidate> Convert(const std::vector<SourcePoem>& source, const PoemText& text,
                                size_t& left_out) {
     std::vector<Candidate> poems;
+    poems.reserve(source.size());
+    // A poet has many poems: each name is converted once.
+    std::map<std::string, std::optional<std::string>> authors;
     for (size_t i = 0; i < source.size(); ++i) {
-        auto title = text.Title(source[i].title);
-        auto author = text.Author(source[i].author);
-        auto body = text.Body(source[i].paragraphs);
-        if (!title || !author || !body) {
+        std::optional<std::string> body, title;
+        auto author = authors.find(source[i].author);
+        if (author == authors.end())
+            author = authors.emplace(source[i].author, text.Author(source[i].author)).first;
+        if (author->second) body = text.Body(source[i].paragraphs);
+        if (body) title = text.Title(source[i].title);
+        if (!title) {
             ++left_out;
             continue;
         }
-        poems.push_back({*title, *author, *body, FameOf(source[i].tags), i});
+        poems.push_back(
+            {std::move(*title), *author->second, std::move(*body), FameOf(source[i].tags), i});
     }
     return poems;
 }
