@@ -63,6 +63,7 @@ TEST_F(PoemTextTest, PoemsWithGapsOrUnshowableCharactersAreLeftOut) {
         {"客從巴硤度（水渡。"},            // a note that never closes
         {"1234"},                          // no poem text at all
         {"（只有注釋。）"},
+        {"空。"},  // the source's mark for a lost text
     };
     for (const auto& paragraphs : cases)
         EXPECT_FALSE(Text().Body(paragraphs).has_value()) << paragraphs[0];

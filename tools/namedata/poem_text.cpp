@@ -182,6 +182,8 @@ std::optional<std::string> PoemText::Body(const std::vector<std::string>& paragr
     for (char32_t& c : *text)
         c = MainlandQuote(c);
     std::u32string body = SingleMarks(*text);
+    // The source writes 空 (empty) for a poem whose text is lost.
+    if (body == U"空。" || body == U"空") return std::nullopt;
     if (!OnlyAllowed(body, kBodyMarks)) return std::nullopt;
     auto converted = Convert(body, true);
     if (!converted) return std::nullopt;

@@ -4,7 +4,7 @@
 // characters made simplified with OpenCC (t2s) and old variant forms written
 // as modern editions print them — keeping the traditional character where
 // the simplified one is not in GBK — and nothing at all for a poem with a
-// gap, a placeholder or a character GBK cannot hold.
+// gap, a placeholder, a lost text (空) or a character GBK cannot hold.
 #pragma once
 
 #include <filesystem>
