@@ -1,13 +1,14 @@
 #include "character_rows.h"
 
+#include <cstdio>
 #include <set>
 
 #include "element_rule.h"
-#include "lists/builtin_lists.h"
+#include "gbk_repertoire.h"
 #include "kangxi_strokes.h"
+#include "lists/builtin_lists.h"
 #include "pinyin_parts.h"
 #include "source_files.h"
-#include "text/gbk.h"
 #include "utf8.h"
 
 namespace namedata {
@@ -42,6 +43,42 @@ std::string HtmlEscaped(const std::string& text) {
             out += c;
     }
     return out;
+}
+
+bool AllInGbk(const std::string& text, const GbkRepertoire& gbk) {
+    for (char32_t c : DecodeUtf8(text))
+        if (!gbk.Holds(c)) return false;
+    return true;
+}
+
+// The program shows every text in GBK. A form GBK cannot hold (OpenCC's
+// simplified 𠇹 of 俓) is shown as the character itself.
+std::string ShownForm(const std::string& form, const std::string& hanzi, const GbkRepertoire& gbk) {
+    return AllInGbk(form, gbk) ? form : hanzi;
+}
+
+// A reading whose tone mark GBK lacks (ḿ) is shown without it.
+std::string ShownReading(const std::string& marked, const GbkRepertoire& gbk) {
+    return AllInGbk(marked, gbk) ? marked : Toneless(marked);
+}
+
+// Unihan's English glosses write chemical formulas with subscript digits
+// (H₂SO₄) and name rare variant characters (䄍), which GBK lacks: digits
+// become plain digits, a character its code point (U+410D), so that no page
+// shows a "?".
+std::string ShownGloss(const std::string& gloss, const GbkRepertoire& gbk) {
+    std::string out;
+    for (char32_t c : DecodeUtf8(gloss)) {
+        if (c >= U'₀' && c <= U'₉') c = U'0' + (c - U'₀');
+        if (gbk.Holds(c)) {
+            out += EncodeUtf8(c);
+        } else {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            out += code;
+        }
+    }
+    return HtmlEscaped(out);
 }
 
 std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
@@ -109,9 +146,13 @@ std::string ReadingFor(const std::string& c, const CharSource* npm, const Unihan
 }
 
 std::string DetailedMeaning(const CharacterRow& row, const CharSource* npm,
-                            const UnihanEntry* unihan, const WubiTable& wubi) {
+                            const UnihanEntry* unihan, const WubiTable& wubi,
+                            const GbkRepertoire& gbk) {
     std::vector<std::string> lines;
-    std::vector<std::string> readings = npm != nullptr ? npm->readings : std::vector<std::string>{};
+    std::vector<std::string> readings;
+    if (npm != nullptr)
+        for (const std::string& reading : npm->readings)
+            readings.push_back(ShownReading(reading, gbk));
     if (readings.empty() && !row.pinyin_marked.empty()) readings.push_back(row.pinyin_marked);
     if (!readings.empty()) lines.push_back("读音：" + Joined(readings, "、"));
     if (!row.radical.empty()) lines.push_back("部首：" + row.radical);
@@ -125,7 +166,7 @@ std::string DetailedMeaning(const CharacterRow& row, const CharSource* npm,
     std::vector<std::string> words = wubi.CommonWords(row.hanzi, 6);
     if (!words.empty()) lines.push_back("常用词：" + Joined(words, "、"));
     if (unihan != nullptr && !unihan->definition.empty())
-        lines.push_back("英文释义：" + HtmlEscaped(unihan->definition));
+        lines.push_back("英文释义：" + ShownGloss(unihan->definition, gbk));
     return Joined(lines, "<BR>");
 }
 
@@ -133,19 +174,14 @@ std::string DetailedMeaning(const CharacterRow& row, const CharSource* npm,
 
 std::vector<std::pair<int, std::string>> GbkHanzi() {
     std::vector<std::pair<int, std::string>> hanzi;
-    for (int lead = 0x81; lead <= 0xFE; ++lead) {
-        for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail == 0x7F) continue;
-            const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
-            std::string utf8 = qinghe::GbkToUtf8(std::string_view(bytes, 2));
-            if (IsHanzi(SingleCodePoint(utf8))) hanzi.emplace_back(lead * 256 + trail, utf8);
-        }
-    }
+    for (const auto& [code, c] : GbkTwoByteCharacters())
+        if (IsHanzi(c)) hanzi.emplace_back(code, EncodeUtf8(c));
     return hanzi;
 }
 
 std::vector<CharacterRow> BuildCharacterRows(const CharacterSources& s) {
     const std::set<std::string> pool = NamePoolCharacters();
+    const GbkRepertoire gbk;
     std::vector<CharacterRow> rows;
     for (const auto& [code, c] : GbkHanzi()) {
         const UnihanEntry* unihan = s.unihan.Find(SingleCodePoint(c));
@@ -155,22 +191,25 @@ std::vector<CharacterRow> BuildCharacterRows(const CharacterSources& s) {
         CharacterRow row;
         row.code = code;
         row.hanzi = c;
-        row.simplified = s.to_simplified.Convert(c);
-        row.traditional = s.to_traditional.Convert(c);
-        if (SingleCodePoint(row.simplified) == 0) row.simplified = c;
-        if (SingleCodePoint(row.traditional) == 0) row.traditional = c;
+        std::string simplified = s.to_simplified.Convert(c);
+        std::string traditional = s.to_traditional.Convert(c);
+        if (SingleCodePoint(simplified) == 0) simplified = c;
+        if (SingleCodePoint(traditional) == 0) traditional = c;
 
         auto kangxi = s.team.kangxi_overrides.find(c);
         if (kangxi != s.team.kangxi_overrides.end() && !kangxi->second.traditional.empty())
-            row.traditional = kangxi->second.traditional;
+            traditional = kangxi->second.traditional;
         row.simplified_strokes = unihan->strokes_mainland;
         row.kangxi_strokes = kangxi != s.team.kangxi_overrides.end() && kangxi->second.strokes > 0
                                  ? kangxi->second.strokes
-                                 : KangxiStrokes(row.traditional, s.unihan);
+                                 : KangxiStrokes(traditional, s.unihan);
         if (row.kangxi_strokes == 0) row.kangxi_strokes = row.simplified_strokes;
+        row.simplified = ShownForm(simplified, c, gbk);
+        row.traditional = ShownForm(traditional, c, gbk);
 
         row.pinyin_marked = ReadingFor(c, npm, unihan, s.team, pool);
         row.pinyin_plain = Toneless(row.pinyin_marked);
+        row.pinyin_marked = ShownReading(row.pinyin_marked, gbk);
         row.initial = InitialLetter(row.pinyin_plain);
         row.final_part = FinalPart(row.pinyin_plain);
         row.wubi = s.wubi.Code(c);
@@ -187,8 +226,8 @@ std::vector<CharacterRow> BuildCharacterRows(const CharacterSources& s) {
         if (meaning != s.team.meanings.end())
             row.basic_meaning = meaning->second;
         else if (!unihan->definition.empty())
-            row.basic_meaning = "（英文释义）" + HtmlEscaped(unihan->definition);
-        row.detailed_meaning = DetailedMeaning(row, npm, unihan, s.wubi);
+            row.basic_meaning = "（英文释义）" + ShownGloss(unihan->definition, gbk);
+        row.detailed_meaning = DetailedMeaning(row, npm, unihan, s.wubi, gbk);
         rows.push_back(std::move(row));
     }
     if (rows.size() < 20000)

@@ -70,10 +70,66 @@ void WriteThreeTalents(TableWriter& writer, const TeamData& team) {
     }
 }
 
+void WriteEnglishNames(TableWriter& writer, const std::vector<EnglishNameRow>& names) {
+    long long id = 1;
+    for (const EnglishNameRow& n : names)
+        writer.Insert({Int(id++), n.initial, n.initial2, n.name, std::to_string(n.length),
+                       Int(n.sex), n.chinese, n.morphology, n.language, n.meaning});
+}
+
+// Poets in display order: OrderId is the rank, best-known first.
+void WritePoets(TableWriter& writer, const std::vector<PoetRow>& poets) {
+    long long id = 1;
+    for (const PoetRow& poet : poets) {
+        writer.Insert({Int(id), poet.name, std::to_string(poet.poem_count), Int(id)});
+        ++id;
+    }
+}
+
+void WritePoems(TableWriter& writer, const std::vector<PoemRow>& poems) {
+    long long id = 1;
+    for (const PoemRow& p : poems)
+        writer.Insert({Int(id++), p.title, p.author, p.body, p.line_initials, Int(p.length)});
+}
+
+void WriteArticles(TableWriter& writer, const std::vector<ArticleRow>& articles) {
+    long long id = 1;
+    for (const ArticleRow& a : articles)
+        writer.Insert({Int(id++), a.category_id, a.category, a.title, a.html});
+}
+
+void WriteSurnames(TableWriter& writer, const std::vector<SurnamePageRow>& surnames) {
+    long long id = 1;
+    for (const SurnamePageRow& s : surnames)
+        writer.Insert({Int(id++), s.surname, s.origin, s.regions, s.famous_people});
+}
+
+// The nine tables in the program's load order.
+void WriteTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& tables,
+                 const NameDatabaseContent& content) {
+    TableWriter cnword(db, tables[0]);
+    WriteCharacters(cnword, content.characters);
+    TableWriter talents(db, tables[1]);
+    WriteThreeTalents(talents, content.team);
+    TableWriter numbers(db, tables[2]);
+    WriteEightyOne(numbers, content.team);
+    TableWriter english(db, tables[3]);
+    WriteEnglishNames(english, content.english_names);
+    TableWriter poets(db, tables[4]);
+    WritePoets(poets, content.poems.poets);
+    TableWriter poems(db, tables[5]);
+    WritePoems(poems, content.poems.poems);
+    TableWriter parenting(db, tables[6]);
+    WriteArticles(parenting, content.articles.parenting);
+    TableWriter lore(db, tables[7]);
+    WriteArticles(lore, content.articles.lore);
+    TableWriter surnames(db, tables[8]);
+    WriteSurnames(surnames, content.surnames);
+}
+
 }  // namespace
 
-void WriteNameDatabase(const std::filesystem::path& out,
-                       const std::vector<CharacterRow>& characters, const TeamData& team) {
+void WriteNameDatabase(const std::filesystem::path& out, const NameDatabaseContent& content) {
     std::filesystem::path temp = out;
     temp += ".building";
     std::filesystem::remove(temp);
@@ -87,12 +143,7 @@ void WriteNameDatabase(const std::filesystem::path& out,
         for (const auto& table : tables)
             if (!db.CreateTable(table.name, table.fields, &error)) throw BuildError(error);
         db.BeginTransaction();
-        TableWriter cnword(db, tables[0]);
-        WriteCharacters(cnword, characters);
-        TableWriter talents(db, tables[1]);
-        WriteThreeTalents(talents, team);
-        TableWriter numbers(db, tables[2]);
-        WriteEightyOne(numbers, team);
+        WriteTables(db, tables, content);
         if (!db.Commit()) throw BuildError("cannot commit " + temp.string());
         db.Execute("VACUUM");
         if (!db.Close()) throw BuildError("cannot close " + temp.string());

@@ -5,14 +5,27 @@
 #include <filesystem>
 #include <vector>
 
+#include "article_collection.h"
 #include "character_rows.h"
+#include "english_names.h"
+#include "poem_collection.h"
+#include "surname_pages.h"
 #include "team_data.h"
 
 namespace namedata {
 
+// Everything the nine tables are filled with.
+struct NameDatabaseContent {
+    const std::vector<CharacterRow>& characters;
+    const TeamData& team;
+    const std::vector<EnglishNameRow>& english_names;
+    const PoemCollection& poems;
+    const ArticleTables& articles;
+    const std::vector<SurnamePageRow>& surnames;
+};
+
 // Writes to a temporary file beside `out` and renames it over `out`, so a
 // failed build never leaves a half-written database behind.
-void WriteNameDatabase(const std::filesystem::path& out,
-                       const std::vector<CharacterRow>& characters, const TeamData& team);
+void WriteNameDatabase(const std::filesystem::path& out, const NameDatabaseContent& content);
 
 }  // namespace namedata

@@ -75,19 +75,31 @@ TsvRows ReadTsv(const std::filesystem::path& path, const std::vector<std::string
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> fields = SplitFields(line, '\t');
         if (!seen_header) {
-            if (fields != header)
-                throw BuildError(path.string() + ": the first line is not the expected header");
+            if (fields != header) {
+                std::string expected;
+                for (const std::string& name : header)
+                    expected += (expected.empty() ? "" : " ") + name;
+                throw RowError(path, number, "the header must be: " + expected);
+            }
             seen_header = true;
             continue;
         }
         if (fields.size() != header.size())
-            throw BuildError(path.string() + ":" + std::to_string(number) + ": expected " +
-                             std::to_string(header.size()) + " fields, found " +
-                             std::to_string(fields.size()));
-        rows.push_back(std::move(fields));
+            throw RowError(path, number,
+                           "expected " + std::to_string(header.size()) + " fields, found " +
+                               std::to_string(fields.size()));
+        rows.push_back({number, std::move(fields)});
     }
     if (!seen_header) throw BuildError(path.string() + ": empty file");
     return rows;
+}
+
+BuildError RowError(const std::filesystem::path& file, int line, const std::string& what) {
+    return BuildError(file.string() + ":" + std::to_string(line) + ": " + what);
+}
+
+BuildError RowError(const std::filesystem::path& file, const TsvRow& row, const std::string& what) {
+    return RowError(file, row.line, what);
 }
 
 }  // namespace namedata

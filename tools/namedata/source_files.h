@@ -18,10 +18,24 @@ std::string ReadTextFile(const std::filesystem::path& path);
 // The whole decompressed content of a .bz2 file.
 std::string ReadBzip2File(const std::filesystem::path& path);
 
+// One data row of a tab-separated file, with the line it stands on so that
+// a complaint about it can point there.
+struct TsvRow {
+    int line = 0;
+    std::vector<std::string> fields;
+
+    const std::string& operator[](size_t i) const { return fields[i]; }
+    std::string& operator[](size_t i) { return fields[i]; }
+};
+using TsvRows = std::vector<TsvRow>;
+
 // A tab-separated file whose first line must equal `header`. Every row must
 // have as many fields as the header; "#" lines and empty lines are skipped.
-using TsvRows = std::vector<std::vector<std::string>>;
 TsvRows ReadTsv(const std::filesystem::path& path, const std::vector<std::string>& header);
+
+// "FILE:LINE: what" for a complaint about one row of an input file.
+BuildError RowError(const std::filesystem::path& file, int line, const std::string& what);
+BuildError RowError(const std::filesystem::path& file, const TsvRow& row, const std::string& what);
 
 // Splits at a separator, keeping empty fields.
 std::vector<std::string> SplitFields(const std::string& line, char separator);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "luck_rules.h"
 #include "source_files.h"
 #include "utf8.h"
 
@@ -14,9 +15,16 @@ bool IsElement(const std::string& text) {
     return std::find(std::begin(kElements), std::end(kElements), text) != std::end(kElements);
 }
 
-void RequireOneCharacter(const std::string& text, const std::filesystem::path& file) {
-    if (SingleCodePoint(text) == 0)
-        throw BuildError(file.string() + ": not one character: " + text);
+void RequireOneCharacter(const std::string& text, const std::filesystem::path& file,
+                         const TsvRow& row) {
+    if (SingleCodePoint(text) == 0) throw RowError(file, row, "not one character: " + text);
+}
+
+int ParseCount(const std::filesystem::path& file, const TsvRow& row, const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 4)
+        throw RowError(file, row, "not a count: " + text);
+    return std::stoi(text);
 }
 
 // Every *.tsv of a folder, in name order so the build is reproducible.
@@ -33,10 +41,10 @@ std::vector<std::filesystem::path> TsvFiles(const std::filesystem::path& folder)
 void LoadMeanings(const std::filesystem::path& folder, TeamData& data) {
     for (const auto& file : TsvFiles(folder)) {
         for (auto& row : ReadTsv(file, {"汉字", "基本解释"})) {
-            RequireOneCharacter(row[0], file);
-            if (row[1].empty()) throw BuildError(file.string() + ": empty meaning of " + row[0]);
+            RequireOneCharacter(row[0], file, row);
+            if (row[1].empty()) throw RowError(file, row, "empty meaning of " + row[0]);
             if (!data.meanings.emplace(row[0], row[1]).second)
-                throw BuildError(file.string() + ": second meaning of " + row[0]);
+                throw RowError(file, row, "second meaning of " + row[0]);
         }
     }
 }
@@ -44,18 +52,18 @@ void LoadMeanings(const std::filesystem::path& folder, TeamData& data) {
 void LoadOverrides(const std::filesystem::path& chars, TeamData& data) {
     auto kangxi = chars / "kangxi_overrides.tsv";
     for (auto& row : ReadTsv(kangxi, {"汉字", "繁体", "繁体笔画数", "理由"})) {
-        RequireOneCharacter(row[0], kangxi);
-        if (!row[1].empty()) RequireOneCharacter(row[1], kangxi);
-        if (row[3].empty()) throw BuildError(kangxi.string() + ": no reason for " + row[0]);
-        int strokes = row[2].empty() ? 0 : std::stoi(row[2]);
+        RequireOneCharacter(row[0], kangxi, row);
+        if (!row[1].empty()) RequireOneCharacter(row[1], kangxi, row);
+        if (row[3].empty()) throw RowError(kangxi, row, "no reason for " + row[0]);
+        int strokes = row[2].empty() ? 0 : ParseCount(kangxi, row, row[2]);
         if (row[1].empty() && strokes <= 0)
-            throw BuildError(kangxi.string() + ": nothing overridden for " + row[0]);
+            throw RowError(kangxi, row, "nothing overridden for " + row[0]);
         data.kangxi_overrides[row[0]] = {row[1], strokes};
     }
     auto elements = chars / "wuxing_overrides.tsv";
     for (auto& row : ReadTsv(elements, {"汉字", "五行属性", "理由"})) {
-        RequireOneCharacter(row[0], elements);
-        if (!IsElement(row[1])) throw BuildError(elements.string() + ": bad element for " + row[0]);
+        RequireOneCharacter(row[0], elements, row);
+        if (!IsElement(row[1])) throw RowError(elements, row, "bad element for " + row[0]);
         data.element_overrides[row[0]] = row[1];
     }
 }
@@ -65,20 +73,25 @@ void LoadSurnames(const std::filesystem::path& file, TeamData& data) {
         if (SingleCodePoint(row[1]) != 0) data.surname_readings.emplace(row[1], row[2]);
 }
 
-void LoadEightyOne(const std::filesystem::path& file, TeamData& data) {
+void LoadEightyOne(const std::filesystem::path& file, const LuckReference& rule, TeamData& data) {
     auto rows = ReadTsv(file, {"Id", "吉凶", "解释一", "解释二", "解释三", "基业", "家庭", "健康",
                                "含义", "数理暗示"});
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i][0] != std::to_string(i + 1))
-            throw BuildError(file.string() + ": Ids must run 1..81");
-        if (!IsLuckWord(rows[i][1]))
-            throw BuildError(file.string() + ": bad luck word in row " + rows[i][0]);
+            throw RowError(file, rows[i], "expected the Id " + std::to_string(i + 1));
+        if (!IsLuckWord(rows[i][1])) throw RowError(file, rows[i], "bad luck word " + rows[i][1]);
+        const std::string& expected = rule.numbers.at(static_cast<int>(i + 1));
+        if (rows[i][1] != expected)
+            throw RowError(file, rows[i],
+                           "the word of " + rows[i][0] + " is " + expected +
+                               " by its level in eighty_one_levels.tsv, not " + rows[i][1]);
+        data.eighty_one.push_back(std::move(rows[i].fields));
     }
     if (rows.size() != 81) throw BuildError(file.string() + ": expected 81 numbers");
-    data.eighty_one = std::move(rows);
 }
 
-void LoadThreeTalents(const std::filesystem::path& folder, TeamData& data) {
+void LoadThreeTalents(const std::filesystem::path& folder, const LuckReference& rule,
+                      TeamData& data) {
     const std::vector<std::string> header = {"三才",
                                              "吉凶",
                                              "解释一",
@@ -107,15 +120,27 @@ void LoadThreeTalents(const std::filesystem::path& folder, TeamData& data) {
         for (const char* person : kElements) {
             for (const char* earth : kElements) {
                 std::string key = std::string(heaven) + person + earth;
-                if (i >= rows.size() || rows[i][0] != key)
-                    throw BuildError(file.string() + ": expected the key " + key + " in row " +
-                                     std::to_string(i + 1));
+                if (i >= rows.size())
+                    throw BuildError(file.string() + ": the key " + key + " is missing");
+                if (rows[i][0] != key) throw RowError(file, rows[i], "expected the key " + key);
                 if (!IsLuckWord(rows[i][1]))
-                    throw BuildError(file.string() + ": bad luck word for " + key);
-                data.three_talents.push_back(rows[i++]);
+                    throw RowError(file, rows[i], "bad luck word for " + key);
+                const std::string& expected = rule.three_talents.at(key);
+                if (rows[i][1] != expected)
+                    throw RowError(file, rows[i],
+                                   "the word of " + key + " is " + expected +
+                                       " by its verdict in three_talents_verdicts.tsv, not " +
+                                       rows[i][1]);
+                for (size_t column = 2; column < header.size(); ++column)
+                    if (auto phrase = ConflictingVerdictPhrase(expected, rows[i][column]);
+                        !phrase.empty())
+                        throw RowError(file, rows[i],
+                                       header[column] + " of " + key + " says " + phrase +
+                                           ", which contradicts its word " + expected);
+                data.three_talents.push_back(std::move(rows[i++].fields));
             }
         }
-        if (i != rows.size()) throw BuildError(file.string() + ": extra rows");
+        if (i != rows.size()) throw RowError(file, rows[i], "a row after the 25 keys");
     }
 }
 
@@ -130,8 +155,9 @@ TeamData LoadTeamData(const std::filesystem::path& data_dir) {
     LoadMeanings(data_dir / "chars" / "meanings", data);
     LoadOverrides(data_dir / "chars", data);
     LoadSurnames(data_dir / "surnames" / "common_surnames.tsv", data);
-    LoadEightyOne(data_dir / "numerology" / "eighty_one.tsv", data);
-    LoadThreeTalents(data_dir / "numerology" / "three_talents", data);
+    const LuckReference rule = LoadLuckReference(data_dir / "numerology");
+    LoadEightyOne(data_dir / "numerology" / "eighty_one.tsv", rule, data);
+    LoadThreeTalents(data_dir / "numerology" / "three_talents", rule, data);
     return data;
 }
 
