@@ -13,7 +13,7 @@ std::string ArticlePage(const Article& article) {
         "<style>body { font-size: 12pt; max-width: 40em; margin: auto; } "
         "h2 { font-size: 16pt; margin-bottom: 12px; } "
         "h3 { font-size: 13pt; margin-top: 16px; margin-bottom: 6px; } "
-        "p, li { line-height: 170%; } "
+        "p, li { line-height: 160%; } "
         "p { margin-top: 0px; margin-bottom: 10px; } "
         "ul, ol { margin-top: 0px; margin-bottom: 10px; }</style></head><body>";
     const std::string title = EscapeHtml(article.title);

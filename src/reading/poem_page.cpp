@@ -28,7 +28,7 @@ std::string PoemPage(const Poem& poem) {
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">";
     static constexpr std::string_view kStyle =
         "<style>body { font-size: 12pt; } "
-        "h3 { font-size: 15pt; margin-bottom: 2px; } "
+        "h2 { font-size: 16pt; margin-bottom: 2px; } "
         "p.poet { color: #666666; margin-top: 0px; } "
         "p.poem { font-size: 14pt; line-height: 180%; }</style></head><body>";
     const std::string title = EscapeHtml(poem.title);
@@ -36,7 +36,7 @@ std::string PoemPage(const Poem& poem) {
     std::string page(kHead);
     page.append("<title>").append(poet).append(":").append(title).append("</title>");
     page.append(kStyle);
-    page.append("<h3 align=\"center\">").append(title).append("</h3>");
+    page.append("<h2 align=\"center\">").append(title).append("</h2>");
     page.append("<p class=\"poet\" align=\"center\">").append(poet).append("</p>");
     page.append("<p class=\"poem\" align=\"center\">").append(PoemLines(poem.content));
     page.append("</p></body></html>");

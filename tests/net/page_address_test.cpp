@@ -1,6 +1,8 @@
 // Taking an address apart into host, port and path, and writing it for the wire.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "net/page_address.h"
 
 namespace qinghe {
@@ -10,6 +12,10 @@ struct AddressCase {
     const char* address;
     PageAddress parsed;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* out) {
+    *out << '"' << c.address << '"';
+}
 
 class PageAddressTest : public testing::TestWithParam<AddressCase> {};
 

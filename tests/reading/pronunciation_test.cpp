@@ -2,6 +2,8 @@
 // choosing the offline voice when there is none.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "reading/pronunciation.h"
 #include "reading/text_between.h"
 
@@ -15,6 +17,10 @@ struct BetweenCase {
     std::string text;
     std::string expected;
 };
+
+void PrintTo(const BetweenCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class TextBetweenTest : public testing::TestWithParam<BetweenCase> {};
 

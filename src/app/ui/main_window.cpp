@@ -34,6 +34,8 @@
 #include "generation/ui/nickname_page.h"
 #include "generation/ui/result_list_view.h"
 #include "generation/ui/super_lucky_page.h"
+#include "reading/ui/article_window.h"
+#include "reading/ui/poetry_page.h"
 
 namespace qinghe::ui {
 
@@ -109,6 +111,7 @@ void MainWindow::BuildPages() {
     tabs_->tabBar()->hide();  // pages are reached by the toolbar, the menus and the modes
     mode_page_ = new ModePage(tabs_);
     high_score_page_ = new HighScorePage(&lists_[ResultList::kHighScore], tabs_);
+    poetry_page_ = new PoetryPage(db_, &lists_[ResultList::kPoetry], tabs_);
     combination_page_ = new CombinationPage(&lists_[ResultList::kCombination], tabs_);
     nickname_page_ = new NicknamePage(&lists_[ResultList::kNickname], tabs_);
     english_page_ = new EnglishPage(&lists_.english, tabs_);
@@ -118,7 +121,7 @@ void MainWindow::BuildPages() {
 
     const std::pair<QWidget*, const char*> pages[] = {
         {mode_page_, "模式选择"},         {high_score_page_, "高分模式"},
-        {new QWidget(tabs_), "诗词起名"}, {combination_page_, "组合起名"},
+        {poetry_page_, "诗词起名"},       {combination_page_, "组合起名"},
         {nickname_page_, "起小名"},       {english_page_, "起英文名"},
         {birth_chart_, "生辰八字"},       {new QWidget(tabs_), "姓名评分"},
         {new QWidget(tabs_), "起名记录"}, {super_lucky_page_, "超吉模式"},
@@ -137,6 +140,10 @@ void MainWindow::BuildPages() {
     generation_pages.combination = combination_page_;
     generation_pages.nickname = nickname_page_;
     generation_pages.english = english_page_;
+    PoetryPage* poetry = poetry_page_;
+    generation_pages.poem_boxes = [poetry] { return poetry->CharBoxes(); };
+    generation_pages.prepare_poetry = [poetry] { poetry->FillPoetList(); };
+    generation_pages.show_poem_names = [poetry] { poetry->ShowNames(); };
     generation_ =
         std::make_unique<GenerationControls>(db_, messenger_, lists_, std::move(generation_pages));
 }
@@ -166,6 +173,7 @@ void MainWindow::ConnectPages() {
     generate(combination_page_->generate(), GenerationMode::kCombination);
     generate(nickname_page_->generate(), GenerationMode::kNickname);
     generate(english_page_->generate(), GenerationMode::kEnglish);
+    generate(poetry_page_->generate(), GenerationMode::kPoetry);
     connect(high_score_page_->pause(), &QPushButton::clicked, run,
             [run] { run->TogglePause(GenerationMode::kHighScore); });
     connect(super_lucky_page_->pause(), &QPushButton::clicked, run,
@@ -173,6 +181,7 @@ void MainWindow::ConnectPages() {
 
     connect(menus_, &MainMenus::operationChosen, this, &MainWindow::ToolbarClicked);
     connect(menus_, &MainMenus::exitChosen, this, &MainWindow::Exit);
+    connect(menus_, &MainMenus::articlesChosen, this, &MainWindow::OpenArticles);
     connect(menus_, &MainMenus::helpChosen, this, &MainWindow::ShowHelp);
     connect(menus_, &MainMenus::aboutChosen, this, &MainWindow::ShowAbout);
 }
@@ -245,6 +254,21 @@ void MainWindow::StartDatabaseLoad(const std::filesystem::path& file) {
             },
             Qt::QueuedConnection);
     });
+}
+
+void MainWindow::OpenArticles(const QString& table, const QString& category) {
+    if (!article_window_) {
+        article_window_ = new ArticleWindow(db_, this);
+        article_window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    article_window_->OpenCategory(table, category);
+    article_window_->show();
+    article_window_->raise();
+    article_window_->activateWindow();
+}
+
+ArticleWindow* MainWindow::article_window() const {
+    return article_window_;
 }
 
 void MainWindow::ShowHelp() {

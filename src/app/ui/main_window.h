@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -22,6 +23,7 @@ class DbObject;
 
 namespace qinghe::ui {
 
+class ArticleWindow;
 class BirthChartTab;
 class ClassicPage;
 class CombinationPage;
@@ -31,6 +33,7 @@ class HighScorePage;
 class MainMenus;
 class ModePage;
 class NicknamePage;
+class PoetryPage;
 class SettingsKeeper;
 class SuperLuckyPage;
 
@@ -52,6 +55,8 @@ class MainWindow : public QMainWindow {
     void Exit();
 
     GenerationControls& generation() const { return *generation_; }
+    // The article reader while it is open, else null.
+    ArticleWindow* article_window() const;
     // True once the name database's load has ended (well or not).
     bool database_loaded() const { return database_loaded_; }
 
@@ -70,6 +75,8 @@ class MainWindow : public QMainWindow {
     void RestoreSettings();
     void KeepSettings();
     void StartDatabaseLoad(const std::filesystem::path& file);
+    // An article menu item: the reader opens (or comes forward) on the category.
+    void OpenArticles(const QString& table, const QString& category);
     void ShowHelp();
     void ShowAbout();
     void Shutdown();
@@ -81,6 +88,7 @@ class MainWindow : public QMainWindow {
     QTabWidget* tabs_ = nullptr;
     ModePage* mode_page_ = nullptr;
     HighScorePage* high_score_page_ = nullptr;
+    PoetryPage* poetry_page_ = nullptr;
     SuperLuckyPage* super_lucky_page_ = nullptr;
     ClassicPage* classic_page_ = nullptr;
     CombinationPage* combination_page_ = nullptr;
@@ -89,6 +97,7 @@ class MainWindow : public QMainWindow {
     BirthChartTab* birth_chart_ = nullptr;
     QLabel* hint_image_ = nullptr;
     QLabel* hint_text_ = nullptr;
+    QPointer<ArticleWindow> article_window_;
     GenerationLists lists_;
     std::unique_ptr<GenerationControls> generation_;  // ends its runs before the lists go
     bool database_loaded_ = false;
