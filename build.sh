@@ -15,6 +15,8 @@ APT_PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
+    # QtTextToSpeech's headers include QtQmlIntegration, which only this one holds.
+    qt6-declarative-dev
     fonts-wqy-microhei xvfb xauth imagemagick
     nodejs npm
 )

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/profile_file.h"
+#include "reading/pronunciation.h"
 #include "text/gbk_literal.h"
 
 namespace qinghe {
@@ -26,6 +27,7 @@ constexpr Key kKeys[] = {
     {"英文名字", &Settings::english_name},
     {"评分名字", &Settings::scoring_name},
     {"名字记录", &Settings::naming_records},
+    {"发音词典", &Settings::dictionary_host},
 };
 
 const std::string& SectionName() {
@@ -52,6 +54,7 @@ Settings ReadSettings(const std::filesystem::path& path) {
     Settings settings;
     for (const Key& key : kKeys)
         settings.*key.value = profile.Get(SectionName(), Utf8ToGbk(key.utf8));
+    if (settings.dictionary_host.empty()) settings.dictionary_host = kDefaultDictionaryHost;
     return settings;
 }
 

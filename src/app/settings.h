@@ -16,6 +16,9 @@ struct Settings {
     std::string english_name;    // 英文名字
     std::string scoring_name;    // 评分名字
     std::string naming_records;  // 名字记录
+    // 发音词典: the host of the online dictionary that English names are
+    // looked up in for their recordings; the default when the file has none.
+    std::string dictionary_host;
 };
 
 // $XDG_CONFIG_HOME/qinghe/config.dat, else ~/.config/qinghe/config.dat.

@@ -28,7 +28,8 @@ TEST(SettingsTest, AllKeysRoundTripInSectionSettings) {
                      "圣诚杰泽"_gbk,
                      "明"_gbk,
                      "志强"_gbk,
-                     "李 明;8;8;火;1,2,3,4,5;木木木;90|"_gbk};
+                     "李 明;8;8;火;1,2,3,4,5;木木木;90|"_gbk,
+                     "dict.example.com"};
     ASSERT_TRUE(WriteSettings(dir / "config.dat", written));
     ProfileFile raw = ProfileFile::Load(dir / "config.dat");
     EXPECT_EQ(raw.Get("设置"_gbk, "姓氏"_gbk), "欧阳"_gbk);
@@ -41,6 +42,18 @@ TEST(SettingsTest, AllKeysRoundTripInSectionSettings) {
     EXPECT_EQ(read.english_name, written.english_name);
     EXPECT_EQ(read.scoring_name, written.scoring_name);
     EXPECT_EQ(read.naming_records, written.naming_records);
+    EXPECT_EQ(read.dictionary_host, written.dictionary_host);
+}
+
+TEST(SettingsTest, TheDictionaryHostHasADefaultAndKeepsAChoice) {
+    test::TempDir dir;
+    EXPECT_EQ(ReadSettings(dir / "config.dat").dictionary_host, "dict.baidu.com");
+    Settings written;
+    written.dictionary_host = "127.0.0.1:8080";
+    ASSERT_TRUE(WriteSettings(dir / "config.dat", written));
+    EXPECT_EQ(ProfileFile::Load(dir / "config.dat").Get("设置"_gbk, "发音词典"_gbk),
+              "127.0.0.1:8080");
+    EXPECT_EQ(ReadSettings(dir / "config.dat").dictionary_host, "127.0.0.1:8080");
 }
 
 TEST(SettingsTest, SavedIndexesRestoreByTheirNumber) {

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     qinghe::SingleInstanceLock instance(qinghe::DefaultInstanceLockPath());
     if (!instance.acquired()) return 0;
 
+    // Qt's other media backend (ffmpeg) crashes playing with no audio device.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("gstreamer"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("青禾宝宝取名"));
     qinghe::DbObject db;  // program-wide, empty until the name database loads

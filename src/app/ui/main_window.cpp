@@ -35,6 +35,7 @@
 #include "generation/ui/result_list_view.h"
 #include "generation/ui/super_lucky_page.h"
 #include "reading/ui/article_window.h"
+#include "reading/ui/english_pronouncer.h"
 #include "reading/ui/poetry_page.h"
 
 namespace qinghe::ui {
@@ -183,6 +184,14 @@ void MainWindow::ConnectPages() {
     connect(menus_, &MainMenus::exitChosen, this, &MainWindow::Exit);
     connect(menus_, &MainMenus::articlesChosen, this, &MainWindow::OpenArticles);
     connect(menus_, &MainMenus::helpChosen, this, &MainWindow::ShowHelp);
+
+    SettingsKeeper* keeper = settings_;
+    pronouncer_ =
+        new EnglishPronouncer([keeper] { return keeper->settings().dictionary_host; }, this);
+    connect(english_page_->list(), &ResultListView::rowActivated, this,
+            &MainWindow::SpeakEnglishName);
+    connect(pronouncer_, &EnglishPronouncer::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     connect(menus_, &MainMenus::aboutChosen, this, &MainWindow::ShowAbout);
 }
 
@@ -269,6 +278,11 @@ void MainWindow::OpenArticles(const QString& table, const QString& category) {
 
 ArticleWindow* MainWindow::article_window() const {
     return article_window_;
+}
+
+void MainWindow::SpeakEnglishName(int row) {
+    if (const EnglishNameRow* name = lists_.english.Row(row))
+        pronouncer_->Speak(FromGbk(name->name));
 }
 
 void MainWindow::ShowHelp() {

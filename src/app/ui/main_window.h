@@ -30,6 +30,7 @@ class CombinationPage;
 class EnglishPage;
 class GenerationControls;
 class HighScorePage;
+class EnglishPronouncer;
 class MainMenus;
 class ModePage;
 class NicknamePage;
@@ -55,6 +56,7 @@ class MainWindow : public QMainWindow {
     void Exit();
 
     GenerationControls& generation() const { return *generation_; }
+    EnglishPronouncer& pronouncer() const { return *pronouncer_; }
     // The article reader while it is open, else null.
     ArticleWindow* article_window() const;
     // True once the name database's load has ended (well or not).
@@ -77,6 +79,8 @@ class MainWindow : public QMainWindow {
     void StartDatabaseLoad(const std::filesystem::path& file);
     // An article menu item: the reader opens (or comes forward) on the category.
     void OpenArticles(const QString& table, const QString& category);
+    // A double-click (or Enter) on an English name reads it aloud.
+    void SpeakEnglishName(int row);
     void ShowHelp();
     void ShowAbout();
     void Shutdown();
@@ -97,6 +101,7 @@ class MainWindow : public QMainWindow {
     BirthChartTab* birth_chart_ = nullptr;
     QLabel* hint_image_ = nullptr;
     QLabel* hint_text_ = nullptr;
+    EnglishPronouncer* pronouncer_ = nullptr;
     QPointer<ArticleWindow> article_window_;
     GenerationLists lists_;
     std::unique_ptr<GenerationControls> generation_;  // ends its runs before the lists go
