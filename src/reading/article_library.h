@@ -24,7 +24,7 @@ struct ArticleEntry {
 
 struct Article {
     std::string title;
-    std::string body;  // HTML-ready: paragraphs, headings, lists
+    std::string body;  // HTML-ready: paragraphs, headings, lists (ArticlePageHtml)
 };
 
 // The articles whose 分类标题 is `category`, in the order they were written

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "reading/html_text.h"
+#include "reports/page_template.h"
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
 

@@ -1,8 +1,7 @@
-// The article collections read by category, and the article page.
+// The article collections read by category.
 #include <gtest/gtest.h>
 
 #include "reading/article_library.h"
-#include "reading/article_page.h"
 #include "support/fixture_database.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
@@ -63,14 +62,6 @@ TEST(ArticleLibraryTest, ArticlesOfOneTitleEachShowTheirOwnBody) {
     EXPECT_EQ(GbkToUtf8(ReadArticle(fixture.db(), "育儿百科"_gbk, weaning.at(0).row).body),
               "<p>辅食</p>");
     EXPECT_EQ(ReadArticle(fixture.db(), "育儿百科"_gbk, 999).title, "");
-}
-
-TEST(ArticlePageTest, TheTitleIsTextAndTheBodyGoesInUnchanged) {
-    const Article article{"{文章内容} <i>"_gbk, "<p>正文</p><ul><li>一</li></ul>"_gbk};
-    const std::string page = GbkToUtf8(ArticlePage(article));
-    EXPECT_NE(page.find("<h2>{文章内容} &lt;i&gt;</h2><p>正文</p><ul><li>一</li></ul>"),
-              std::string::npos);
-    EXPECT_NE(page.find("line-height"), std::string::npos);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "base/atomic_file.h"
 #include "base/ui/message_box.h"
 #include "base/ui/qt_text.h"
 #include "generation/ui/result_list_view.h"
 #include "reading/article_library.h"
-#include "reading/article_page.h"
-#include "reading/page_file.h"
 #include "reading/ui/reading_view.h"
 #include "reading/ui/title_list_model.h"
+#include "reports/article_page.h"
 #include "text/gbk_literal.h"
 
 namespace qinghe::ui {
@@ -106,10 +106,10 @@ void ArticleWindow::ShowArticle() {
     const int row = list_->currentIndex().row();
     const TitleListModel::Row* chosen = titles_->RowAt(row);
     if (chosen == nullptr) {
-        Article none{"本类暂无文章"_gbk, {}};
-        view_->ShowPage(ArticlePage(none));
+        view_->ShowPage(ArticlePageHtml("本类暂无文章"_gbk, {}));
     } else {
-        view_->ShowPage(ArticlePage(ReadArticle(db_, table_, chosen->id)));
+        const Article article = ReadArticle(db_, table_, chosen->id);
+        view_->ShowPage(ArticlePageHtml(article.title, article.body));
         if (!stepping_) {
             history_.resize(static_cast<size_t>(history_at_ + 1));
             history_.push_back(row);
@@ -148,7 +148,7 @@ void ArticleWindow::Export() {
     dialog->selectFile(chosen->text + QStringLiteral(".html"));
     const std::string page = view_->page();
     connect(dialog, &QFileDialog::fileSelected, this, [this, page](const QString& file) {
-        if (!WritePageFile(file.toStdString(), page))
+        if (!WriteFileAtomically(file.toStdString(), page))
             OpenMessageBox(this, QStringLiteral("无法保存到 %1").arg(file), QStringLiteral("提示"),
                            MessageIcon::kWarning);
     });

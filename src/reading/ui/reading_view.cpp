@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "base/ui/qt_text.h"
-#include "reading/page_file.h"
+#include "reports/page_files.h"
 
 namespace qinghe::ui {
 namespace {
@@ -34,7 +34,9 @@ ReadingView::ReadingView(QWidget* parent) : QTextBrowser(parent) {
 
 void ReadingView::ShowPage(const std::string& page) {
     page_ = page;
-    (void)WritePageFile(PageFilePath(), page_);
+    // Kept for opening or printing elsewhere; shown from the same bytes
+    // whether or not a folder took it.
+    (void)WritePageFile(PageFileName(0), page_);
     setHtml(FromGbk(page_));
     KeepLineLength();
 }
