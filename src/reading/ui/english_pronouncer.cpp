@@ -38,6 +38,9 @@ void EnglishPronouncer::Speak(const QString& name) {
     FetchRequest request;
     request.address = PronunciationAddress(host, ToGbk(spoken));
     request.user_agent = ProgramUserAgent();
+    // A dictionary that cannot even be reached by then leaves the name to
+    // the offline voice rather than keep the parent waiting.
+    request.connect_limit = std::chrono::seconds(5);
     fetching_ = new PageFetchJob(std::move(request), this);
     connect(fetching_, &PageFetchJob::finished, this,
             [this, spoken](const QByteArray& reply) { Answer(spoken, reply); });

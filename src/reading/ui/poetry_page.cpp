@@ -90,6 +90,7 @@ QWidget* PoetryPage::BuildBrowserPage() {
     poem_search_ = SearchBox("编辑框_查找诗词", "查找诗词标题", page);
     poem_view_ = new ReadingView(page);
     poem_view_->setMinimumWidth(300);
+    poem_view_->setAccessibleName(QStringLiteral("诗词"));
 
     auto* use = NamedButton("按钮2", "使用此诗词", page);
     auto* use_row = new QHBoxLayout;
