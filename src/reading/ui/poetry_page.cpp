@@ -81,6 +81,7 @@ QWidget* PoetryPage::BuildBrowserPage() {
     shown_poems_ = SearchableModel(poems_, this);
     poet_list_ = new ResultListView(QStringLiteral("超级列表框_诗人列表"), shown_poets_, page);
     poem_list_ = new ResultListView(QStringLiteral("超级列表框_诗词残"), shown_poems_, page);
+    poem_list_->setAccessibleName(QStringLiteral("诗词列表"));
     for (ResultListView* list : {poet_list_, poem_list_})
         list->horizontalHeader()->resizeSection(
             0, list->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
