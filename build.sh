@@ -11,7 +11,7 @@ APT_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libbenchmark-dev
     libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libbz2-dev
-    opencc libopencc-dev unicode-data rime-data-wubi
+    opencc libopencc-dev unicode-data rime-data-wubi python3-jieba
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin

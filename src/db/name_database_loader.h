@@ -12,7 +12,7 @@
 namespace qinghe {
 
 // Opens `db` on a new memory database (or on `target` where a caller wants
-// the copy elsewhere), declares the nine tables, copies every row of `file`
+// the copy elsewhere), declares the tables, copies every row of `file`
 // into them in one transaction and creates the look-up indexes. A failure is
 // shown through `messenger` and leaves `db` closed, so every later look-up
 // reads empty values; the program goes on.

@@ -60,6 +60,14 @@ std::vector<TableSchema> TablesUtf8() {
         {"QH_百家姓",
          {Int("Id"), Var("姓", 8), Var("姓氏起源", 1000), Var("聚集地", 1000),
           Var("历史名人", 1000)}},
+        // The tables of the name-quality check, after the nine the program
+        // has always had. Readings are numbered syllables ("ji1 bi4"), several
+        // readings joined by "|".
+        {"QH_不宜用字",
+         {Int("Id"), Var("类型", 1), Var("字词", 4), Var("类别", 2), Var("理由", 100),
+          Var("拼音", 100)}},
+        {"QH_常用词", {Int("Id"), Var("词", 3), Var("拼音", 100), Int("词频")}},
+        {"QH_姓氏读音", {Int("Id"), Var("姓", 2), Var("拼音", 20)}},
     };
 }
 

@@ -1,4 +1,4 @@
-// Small namedata.db-shaped files for tests: the nine tables with exactly the
+// Small namedata.db-shaped files for tests: every table with exactly the
 // program's columns, holding a handful of rows that a test can change.
 #pragma once
 

@@ -104,7 +104,30 @@ void WriteSurnames(TableWriter& writer, const std::vector<SurnamePageRow>& surna
         writer.Insert({Int(id++), s.surname, s.origin, s.regions, s.famous_people});
 }
 
-// The nine tables in the program's load order.
+const qinghe::TableSchema& TableNamed(const std::vector<qinghe::TableSchema>& tables,
+                                      const std::string& name) {
+    for (const auto& table : tables)
+        if (table.name == name) return table;
+    throw BuildError("internal: no table " + name);
+}
+
+void WriteQualityTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& tables,
+                        const QualityTables& quality) {
+    TableWriter unsuitable(db, TableNamed(tables, "QH_不宜用字"));
+    long long id = 1;
+    for (const auto& row : quality.unsuitable)
+        unsuitable.Insert({Int(id++), row.kind, row.text, row.category, row.reason, row.readings});
+    TableWriter words(db, TableNamed(tables, "QH_常用词"));
+    id = 1;
+    for (const auto& row : quality.common_words)
+        words.Insert({Int(id++), row.text, row.readings, Int(row.frequency)});
+    TableWriter surnames(db, TableNamed(tables, "QH_姓氏读音"));
+    id = 1;
+    for (const auto& row : quality.surnames)
+        surnames.Insert({Int(id++), row.text, row.reading});
+}
+
+// The nine tables in the program's load order, then the quality tables.
 void WriteTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& tables,
                  const NameDatabaseContent& content) {
     TableWriter cnword(db, tables[0]);
@@ -125,6 +148,7 @@ void WriteTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& t
     WriteArticles(lore, content.articles.lore);
     TableWriter surnames(db, tables[8]);
     WriteSurnames(surnames, content.surnames);
+    WriteQualityTables(db, tables, content.quality);
 }
 
 }  // namespace

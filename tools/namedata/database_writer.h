@@ -1,5 +1,5 @@
-// Writes namedata.db: the nine tables, declared exactly as the program
-// declares them, filled with the built rows.
+// Writes namedata.db: every table, declared exactly as the program declares
+// them, filled with the built rows.
 #pragma once
 
 #include <filesystem>
@@ -9,12 +9,13 @@
 #include "character_rows.h"
 #include "english_names.h"
 #include "poem_collection.h"
+#include "quality_tables.h"
 #include "surname_pages.h"
 #include "team_data.h"
 
 namespace namedata {
 
-// Everything the nine tables are filled with.
+// Everything the tables are filled with.
 struct NameDatabaseContent {
     const std::vector<CharacterRow>& characters;
     const TeamData& team;
@@ -22,6 +23,7 @@ struct NameDatabaseContent {
     const PoemCollection& poems;
     const ArticleTables& articles;
     const std::vector<SurnamePageRow>& surnames;
+    const QualityTables& quality;
 };
 
 // Writes to a temporary file beside `out` and renames it over `out`, so a

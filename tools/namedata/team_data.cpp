@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "luck_rules.h"
+#include "pinyin_parts.h"
 #include "source_files.h"
 #include "utf8.h"
 
@@ -68,9 +69,20 @@ void LoadOverrides(const std::filesystem::path& chars, TeamData& data) {
     }
 }
 
+// Every row must hold a surname of one or two characters and its reading as
+// a surname, one marked syllable per character ("shàn", "yù chí").
 void LoadSurnames(const std::filesystem::path& file, TeamData& data) {
-    for (auto& row : ReadTsv(file, {"排名", "姓", "拼音"}))
+    for (auto& row : ReadTsv(file, {"排名", "姓", "拼音"})) {
+        size_t characters = Utf8Characters(row[1]).size();
+        if (characters < 1 || characters > 2)
+            throw RowError(file, row, "not a surname: \"" + row[1] + "\"");
+        std::string numbered = NumberedReading(row[2]);
+        if (numbered.empty() || SplitFields(numbered, ' ').size() != characters)
+            throw RowError(file, row,
+                           "\"" + row[2] + "\" is not one syllable per character of " + row[1]);
         if (SingleCodePoint(row[1]) != 0) data.surname_readings.emplace(row[1], row[2]);
+        data.surname_list.emplace_back(row[1], row[2]);
+    }
 }
 
 void LoadEightyOne(const std::filesystem::path& file, const LuckReference& rule, TeamData& data) {
@@ -158,6 +170,8 @@ TeamData LoadTeamData(const std::filesystem::path& data_dir) {
     const LuckReference rule = LoadLuckReference(data_dir / "numerology");
     LoadEightyOne(data_dir / "numerology" / "eighty_one.tsv", rule, data);
     LoadThreeTalents(data_dir / "numerology" / "three_talents", rule, data);
+    data.unsuitable_file = data_dir / "unsuitable.tsv";
+    data.unsuitable = LoadUnsuitableList(data.unsuitable_file);
     return data;
 }
 

@@ -6,7 +6,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "unsuitable_list.h"
 
 namespace namedata {
 
@@ -20,8 +23,11 @@ struct TeamData {
     std::map<std::string, KangxiOverride> kangxi_overrides;
     std::map<std::string, std::string> element_overrides;  // 汉字 → 五行属性
     std::map<std::string, std::string> surname_readings;   // one-character surname → reading
-    std::vector<std::vector<std::string>> eighty_one;      // QH_八一灵动数 columns 0..9
-    std::vector<std::vector<std::string>> three_talents;   // QH_三才配置 columns 1..20
+    std::vector<std::pair<std::string, std::string>> surname_list;  // every surname, its reading
+    std::vector<std::vector<std::string>> eighty_one;     // QH_八一灵动数 columns 0..9
+    std::vector<std::vector<std::string>> three_talents;  // QH_三才配置 columns 1..20
+    std::filesystem::path unsuitable_file;
+    std::vector<UnsuitableEntry> unsuitable;
 };
 
 TeamData LoadTeamData(const std::filesystem::path& data_dir);
