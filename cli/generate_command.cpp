@@ -7,6 +7,7 @@
 #include "cli_host.h"
 #include "command.h"
 #include "generation/generation_engine.h"
+#include "sound_json.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -19,7 +20,7 @@ const char* const kUsage =
     "             [--limit N] [--seed N] [--second 志 | --third 强] [--filter-second 金水] "
     "[--filter-third 木]\n"
     "             [--require 金木水火土] [--forbid 火] [--chars 明华] [--pattern AA|小A|A儿|阿A]\n"
-    "             [--given 明 --gender 1|2|3]";
+    "             [--given 明 --gender 1|2|3] [--allow-unsuitable]";
 
 // Element boxes in the caption order 金 木 水 火 土; a row named on the
 // command line is ticked with the elements it lists.
@@ -74,6 +75,10 @@ bool ParseInputs(std::vector<std::string> args, GenerationInputs& in, std::strin
         if (it == kPatterns.end()) return *error = "--pattern must be AA, 小A, A儿 or 阿A", false;
         in.nickname = it->second;
     }
+    if (auto flag = std::find(args.begin(), args.end(), "--allow-unsuitable"); flag != args.end()) {
+        in.avoid_unsuitable = false;
+        args.erase(flag);
+    }
     in.english_given = Utf8ToGbk(TakeOption(args, "--given"));
     if (std::string gender = TakeOption(args, "--gender"); !gender.empty())
         in.english_gender = std::stoi(gender);
@@ -102,7 +107,7 @@ void PrintNameRows(const std::vector<NameCandidate>& rows, size_t limit, bool js
     if (!json) {
         for (int column = 0; column < 8; ++column)
             std::cout << (column ? "\t" : "") << GbkToUtf8(titles[column]);
-        std::cout << "\n";
+        std::cout << "\t" << GbkToUtf8(SoundColumnTitle()) << "\n";
     }
     for (size_t i = 0; i < rows.size() && i < limit; ++i) {
         const NameCandidate& row = rows[i];
@@ -116,11 +121,12 @@ void PrintNameRows(const std::vector<NameCandidate>& rows, size_t limit, bool js
             item[GbkToUtf8(titles[5])] = row.grids;
             item[GbkToUtf8(titles[6])] = GbkToUtf8(row.talents);
             item[GbkToUtf8(titles[7])] = row.score;
+            item[GbkToUtf8(SoundColumnTitle())] = SoundJson(row.sound);
             list.push_back(item);
         } else {
             for (int column = 0; column < 8; ++column)
                 std::cout << (column ? "\t" : "") << GbkToUtf8(ColumnText(row, column));
-            std::cout << "\n";
+            std::cout << "\t" << GbkToUtf8(SoundColumnText(row.sound)) << "\n";
         }
     }
     if (json) PrintJson(list);

@@ -1,8 +1,10 @@
-// qinghe-cli score 李 志强: the numerology columns and score of one name.
+// qinghe-cli score 李 志强: the numerology columns, score and sound of one name.
 #include <iostream>
 
 #include "command.h"
 #include "numerology/name_score.h"
+#include "quality/name_sound.h"
+#include "sound_json.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -31,9 +33,12 @@ int RunScore(Invocation& invocation) {
     row["五格"] = score.grids_text;
     row["三才"] = GbkToUtf8(score.talents_key);
     row["评分"] = score.score;
+    NameSound sound = JudgeName(*QualityLexicon::Load(db), surname, given);
     if (invocation.json) {
+        row["音律"] = SoundJson(sound);
         PrintJson(row);
     } else {
+        row["音律"] = GbkToUtf8(SoundColumnText(sound));
         for (const auto& [key, value] : row.items())
             std::cout << key << ": "
                       << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";

@@ -2,6 +2,7 @@
 #include "generation/builtin_lists_gbk.h"
 #include "generation/generation_engine.h"
 #include "generation/shuffle_texts.h"
+#include "quality/name_sound.h"
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
 
@@ -38,6 +39,10 @@ void GenerationEngine::RunClassic() {
     else
         names = SplitCharacters(boy ? ClassicMaleSingles() : ClassicFemaleSingles());
     ShuffleTexts(names, random_);
+    if (inputs_.avoid_unsuitable)
+        std::erase_if(names, [&](const std::string& given) {
+            return JudgeName(*lexicon_, inputs_.surname, given).unsuitable;
+        });
 
     // Two spaces after a two-character name and 14 names a line; three
     // spaces after a one-character name and 16 a line; a blank line between.

@@ -1,6 +1,7 @@
 #include "generation/generation_engine.h"
 
 #include "generation/builtin_lists_gbk.h"
+#include "generation/candidate_quality.h"
 #include "generation/candidate_scorer.h"
 #include "generation/row_hand_over.h"
 #include "generation/shuffle_texts.h"
@@ -11,7 +12,11 @@ namespace qinghe {
 
 GenerationEngine::GenerationEngine(DbObject& db, GenerationHost& host, RunControl& control,
                                    EngineOptions options)
-    : db_(db), host_(host), control_(control), random_(MakeShuffleRandom(options.shuffle_seed)) {}
+    : db_(db),
+      host_(host),
+      control_(control),
+      random_(MakeShuffleRandom(options.shuffle_seed)),
+      lexicon_(std::move(options.lexicon)) {}
 
 void GenerationEngine::Run() {
     // Start of a run: the waiting box, and no way back to the mode page
@@ -34,6 +39,7 @@ void GenerationEngine::Run() {
     }
     name_length_ = inputs_.name_length == "二字"_gbk ? 2 : 1;
     luck_ = LuckTables::Load(db_);  // the luck words are read once per run
+    if (!lexicon_ && inputs_.mode != GenerationMode::kEnglish) lexicon_ = QualityLexicon::Load(db_);
 
     switch (inputs_.mode) {
         case GenerationMode::kHighScore:
@@ -139,6 +145,7 @@ bool GenerationEngine::BuildStandardCandidates(const std::vector<std::string>& p
 
 bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSettings& settings) {
     CandidateScorer scorer(table_, luck_, inputs_.surname);
+    CandidateQuality quality(*lexicon_, table_, inputs_.surname);
     stats_.candidates = plan.Count();
     const int row_count = settings.placeholder_rows > 0 ? settings.placeholder_rows
                                                         : static_cast<int>(stats_.candidates);
@@ -176,7 +183,13 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
         ++stats_.scored;
         int score = scorer.Score(first, second);
         if (score < settings.threshold) return true;
+        NameSound sound = quality.Judge(first, second);
+        if (sound.unsuitable && inputs_.avoid_unsuitable) {
+            ++stats_.removed;
+            return true;
+        }
         NameCandidate row = scorer.Describe(first, second, score);
+        row.sound = std::move(sound);
         row.number = static_cast<int>(rows.size()) + 1;
         rows.push_back(std::move(row));
         if (hand_over.Due(rows.size()) && !hand()) {
@@ -189,8 +202,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
     if (stopped || (rows.size() > hand_over.handed && !hand())) return false;
 
     stats_.rows = rows.size();
-    SortListByScore(rows);
-    AlternateFirstCharacters(rows, inputs_.surname.size());
+    OrderList(rows, inputs_.surname.size());
     Renumber(rows);
     return Change([&] {
         host_.RemoveRowsFrom(settings.list, static_cast<int>(stats_.rows));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,13 +19,20 @@
 #include "generation/run_control.h"
 #include "numerology/char_table.h"
 #include "numerology/luck_tables.h"
+#include "quality/quality_lexicon.h"
 
 namespace qinghe {
 
 class CandidateScorer;
 
 struct EngineOptions {
+    EngineOptions(std::uint32_t seed = 0, std::shared_ptr<const QualityLexicon> quality = {})
+        : shuffle_seed(seed), lexicon(std::move(quality)) {}
+
     std::uint32_t shuffle_seed = 0;  // 0: seeded from the clock
+    // What the name-quality check knows. A program that runs many times on
+    // one database loads it once after the database; null: each run loads it.
+    std::shared_ptr<const QualityLexicon> lexicon;
 };
 
 // What a run did, for the command line's benchmark.
@@ -32,6 +40,7 @@ struct RunStats {
     size_t candidates = 0;  // candidates built
     size_t scored = 0;      // candidates scored (not containing the surname)
     size_t rows = 0;        // rows listed
+    size_t removed = 0;     // names reaching the list that the unsuitable filter kept off
 };
 
 // Whether an English name of `letters` letters passes the name-length boxes.
@@ -102,6 +111,7 @@ class GenerationEngine {
     bool waiting_box_open_ = false;
     CharTable table_;
     LuckTables luck_;
+    std::shared_ptr<const QualityLexicon> lexicon_;
     RunStats stats_;
 };
 

@@ -74,6 +74,10 @@ struct GenerationInputs {
     int english_min_length = 3;
     int english_max_length = 6;
     std::vector<PoemCharBox> poem_boxes;
+    // "避开不宜用字": a name holding an unsuitable character or sounding like
+    // an unsuitable word is not listed and does not count towards the
+    // mode's rows. Every mode but the English one honours it.
+    bool avoid_unsuitable = true;
 };
 
 }  // namespace qinghe

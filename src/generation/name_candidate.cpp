@@ -39,35 +39,55 @@ std::string ColumnText(const NameCandidate& row, int column) {
     }
 }
 
-void SortListByScore(std::vector<NameCandidate>& rows) {
-    // Scores lie in 0..100, so a counting sort is stable and moves each row
-    // once; lists of 100 000 rows sort in a few milliseconds.
-    constexpr int kTop = 100;
-    bool in_range = std::all_of(rows.begin(), rows.end(), [](const NameCandidate& r) {
-        return r.score >= 0 && r.score <= kTop;
-    });
-    if (!in_range) {
-        std::stable_sort(
-            rows.begin(), rows.end(),
-            [](const NameCandidate& a, const NameCandidate& b) { return a.score > b.score; });
-        return;
-    }
-    std::array<size_t, kTop + 2> start{};  // first position of each score, highest first
-    for (const NameCandidate& row : rows)
-        ++start[static_cast<size_t>(kTop - row.score) + 1];
-    for (size_t i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
-    std::vector<NameCandidate> sorted(rows.size());
-    for (NameCandidate& row : rows)
-        sorted[start[static_cast<size_t>(kTop - row.score)]++] = std::move(row);
-    rows = std::move(sorted);
+const std::string& SoundColumnTitle() {
+    static const std::string kTitle = "音律"_gbk;
+    return kTitle;
 }
 
 namespace {
 
-// Rows [begin, end) have one score: deal them out one per first character in
-// turn, the characters in the order they first appear, each keeping its own
-// rows' order. A row's place is (its rank among rows of its character, the
+constexpr int kTopScore = 100;
+constexpr size_t kTiers = 3;
+
+// The place of a row's group in the list: higher scores first, then the
+// better sound.
+size_t GroupOf(const NameCandidate& row) {
+    return static_cast<size_t>(kTopScore - row.score) * kTiers +
+           static_cast<size_t>(row.sound.tier);
+}
+
+bool SameGroup(const NameCandidate& a, const NameCandidate& b) {
+    return a.score == b.score && a.sound.tier == b.sound.tier;
+}
+
+// Stable: rows of one group keep their order. Scores lie in 0..100, so a
+// counting sort moves each row once; lists of 100 000 rows sort in a few
+// milliseconds.
+void SortByScoreAndSound(std::vector<NameCandidate>& rows) {
+    bool in_range = std::all_of(rows.begin(), rows.end(), [](const NameCandidate& r) {
+        return r.score >= 0 && r.score <= kTopScore;
+    });
+    if (!in_range) {
+        std::stable_sort(
+            rows.begin(), rows.end(), [](const NameCandidate& a, const NameCandidate& b) {
+                return a.score != b.score ? a.score > b.score : a.sound.tier < b.sound.tier;
+            });
+        return;
+    }
+    std::array<size_t, (kTopScore + 1) * kTiers + 1> start{};  // first position of each group
+    for (const NameCandidate& row : rows)
+        ++start[GroupOf(row) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<NameCandidate> sorted(rows.size());
+    for (NameCandidate& row : rows)
+        sorted[start[GroupOf(row)]++] = std::move(row);
+    rows = std::move(sorted);
+}
+
+// Rows [begin, end) have one score and sound: deal them out one per first
+// character in turn, the characters in the order they first appear, each
+// keeping its own rows' order. A row's place is (its rank among rows of its character, the
 // character's order of appearance).
 void AlternateWithinScore(std::vector<NameCandidate>& rows, size_t begin, size_t end,
                           size_t surname_bytes) {
@@ -99,11 +119,16 @@ void AlternateWithinScore(std::vector<NameCandidate>& rows, size_t begin, size_t
 void AlternateFirstCharacters(std::vector<NameCandidate>& rows, size_t surname_bytes) {
     for (size_t begin = 0; begin < rows.size();) {
         size_t end = begin;
-        while (end < rows.size() && rows[end].score == rows[begin].score)
+        while (end < rows.size() && SameGroup(rows[end], rows[begin]))
             ++end;
         AlternateWithinScore(rows, begin, end, surname_bytes);
         begin = end;
     }
+}
+
+void OrderList(std::vector<NameCandidate>& rows, size_t surname_bytes) {
+    SortByScoreAndSound(rows);
+    AlternateFirstCharacters(rows, surname_bytes);
 }
 
 void Renumber(std::vector<NameCandidate>& rows) {

@@ -1,0 +1,220 @@
+#include "quality/quality_lexicon.h"
+
+#include <algorithm>
+
+#include "text/gbk_literal.h"
+#include "text/split_characters.h"
+
+namespace qinghe {
+namespace {
+
+constexpr unsigned kSoundBits = 10;  // Mandarin has about 410 toneless spellings
+constexpr unsigned kSyllableBits = kSoundBits + 3;
+constexpr std::uint32_t kFirstCode = 0x8000;
+constexpr std::uint32_t kCodeCount = 0x8000;
+
+// The GBK code of a two-byte character less 0x8000, or -1.
+int CodeIndex(std::string_view character) {
+    if (character.size() != 2 || static_cast<unsigned char>(character[0]) < 0x81) return -1;
+    return static_cast<int>(static_cast<unsigned char>(character[0]) * 256u +
+                            static_cast<unsigned char>(character[1]) - kFirstCode);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+void QualityLexicon::SoundIndex::Finish() {
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    words.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Range& range = ranges[entries[i].first];
+        if (range.count == 0) range.begin = static_cast<std::uint32_t>(i);
+        ++range.count;
+        words.push_back(entries[i].second);
+    }
+    entries.clear();
+    entries.shrink_to_fit();
+}
+
+std::span<const std::uint32_t> QualityLexicon::SoundIndex::Find(std::uint64_t key) const {
+    auto it = ranges.find(key);
+    if (it == ranges.end()) return {};
+    return std::span<const std::uint32_t>(words).subspan(it->second.begin, it->second.count);
+}
+
+std::uint64_t QualityLexicon::Key(std::span<const Syllable> syllables, bool toned) {
+    std::uint64_t key = syllables.size();
+    for (const Syllable& s : syllables)
+        key = (key << kSyllableBits) | (std::uint64_t{s.sound} << 3) | (toned ? s.tone : 0u);
+    return key;
+}
+
+std::uint16_t QualityLexicon::SoundOf(std::string_view spelling) {
+    auto it = sounds_.find(std::string(spelling));
+    if (it != sounds_.end()) return it->second;
+    if (spellings_.size() >= (1u << kSoundBits)) return 0;
+    auto sound = static_cast<std::uint16_t>(spellings_.size());
+    spellings_.emplace_back(spelling);
+    parts_.push_back(SplitSpelling(spelling));
+    sounds_.emplace(std::string(spelling), sound);
+    return sound;
+}
+
+bool QualityLexicon::ParseReading(std::string_view reading, std::vector<Syllable>* syllables) {
+    syllables->clear();
+    for (std::string_view text : Split(reading, ' ')) {
+        std::string_view spelling;
+        int tone = 0;
+        if (!ParseNumberedSyllable(text, &spelling, &tone)) return false;
+        syllables->push_back({SoundOf(spelling), static_cast<std::uint8_t>(tone)});
+        if (!syllables->back().known()) return false;
+    }
+    return !syllables->empty();
+}
+
+void QualityLexicon::AddWord(const std::string& text, const std::string& category,
+                             std::string_view readings, long frequency) {
+    const auto index = static_cast<std::uint32_t>(words_.size());
+    words_.push_back({text, category});
+    std::vector<Syllable> syllables;
+    for (std::string_view reading : Split(readings, '|')) {
+        if (!ParseReading(reading, &syllables) || syllables.size() < 2 || syllables.size() > 3)
+            continue;
+        if (!category.empty()) {
+            toneless_.entries.emplace_back(Key(syllables, false), index);
+            continue;
+        }
+        if (frequency >= kFrequentWordMinFrequency && syllables.size() == 2)
+            frequent_.entries.emplace_back(Key(syllables, false), index);
+        // A neutral tone is a weakened full tone: a name that says the
+        // syllable in any tone still sounds like the word (东西 dōng xi).
+        std::vector<size_t> neutral;
+        for (size_t i = 0; i < syllables.size(); ++i)
+            if (syllables[i].tone == 5) neutral.push_back(i);
+        const size_t variants = size_t{1} << (2 * neutral.size());
+        for (size_t v = 0; v < variants; ++v) {
+            std::vector<Syllable> variant = syllables;
+            for (size_t k = 0; k < neutral.size(); ++k)
+                variant[neutral[k]].tone = static_cast<std::uint8_t>((v >> (2 * k)) % 4 + 1);
+            toned_.entries.emplace_back(Key(variant, true), index);
+        }
+        if (!neutral.empty()) toned_.entries.emplace_back(Key(syllables, true), index);
+    }
+}
+
+std::shared_ptr<const QualityLexicon> QualityLexicon::FromRows(const Rows& rows) {
+    auto lexicon = std::make_shared<QualityLexicon>();
+    QualityLexicon& l = *lexicon;
+    l.char_readings_.assign(kCodeCount, Syllable{});
+    l.char_unsuitable_.assign(kCodeCount, 0);
+    std::vector<Syllable> syllables;
+    for (const auto& [character, reading] : rows.characters) {
+        int code = CodeIndex(character);
+        if (code >= 0 && l.ParseReading(reading, &syllables) && syllables.size() == 1)
+            l.char_readings_[static_cast<size_t>(code)] = syllables.front();
+    }
+    for (const auto& [surname, reading] : rows.surnames)
+        if (l.ParseReading(reading, &syllables)) l.surnames_[surname] = syllables;
+    for (const Rows::Listed& listed : rows.unsuitable) {
+        int code = CodeIndex(listed.text);
+        if (listed.readings.empty() && code >= 0) {
+            auto found = std::find(l.categories_.begin(), l.categories_.end(), listed.category);
+            if (found == l.categories_.end() && l.categories_.size() < 255)
+                found = l.categories_.insert(l.categories_.end(), listed.category);
+            l.char_unsuitable_[static_cast<size_t>(code)] =
+                static_cast<std::uint8_t>(found - l.categories_.begin() + 1);
+        } else if (!listed.readings.empty()) {
+            l.AddWord(listed.text, listed.category.empty() ? "?" : listed.category,
+                      listed.readings);
+        }
+    }
+    for (const Rows::Word& word : rows.common_words)
+        l.AddWord(word.text, "", word.readings, word.frequency);
+    l.toned_.Finish();
+    l.toneless_.Finish();
+    l.frequent_.Finish();
+    return lexicon;
+}
+
+std::shared_ptr<const QualityLexicon> QualityLexicon::Load(DbObject& db) {
+    Rows rows;
+    // The usual reading of every character: 拼音1 is the toneless spelling
+    // (ü as v), the tone is the mark 拼音2 carries.
+    RecordSet chars = db.Query("select 汉字, 拼音1, 拼音2 from QH_CNWord"_gbk);
+    for (bool has = chars.HasRow(); has; has = chars.MoveNext()) {
+        std::string plain = chars.GetText(1);
+        if (plain.empty()) continue;
+        plain += static_cast<char>('0' + ToneOfMarkedGbk(chars.GetText(2)));
+        rows.characters.emplace_back(chars.GetText(0), std::move(plain));
+    }
+    RecordSet surnames = db.Query("select 姓, 拼音 from QH_姓氏读音"_gbk);
+    for (bool has = surnames.HasRow(); has; has = surnames.MoveNext())
+        rows.surnames.emplace_back(surnames.GetText(0), surnames.GetText(1));
+    RecordSet unsuitable = db.Query("select 类型, 字词, 类别, 拼音 from QH_不宜用字"_gbk);
+    static const std::string kWord = "词"_gbk;
+    for (bool has = unsuitable.HasRow(); has; has = unsuitable.MoveNext()) {
+        const bool word = unsuitable.GetText(0) == kWord;
+        rows.unsuitable.push_back({unsuitable.GetText(1), unsuitable.GetText(2),
+                                   word ? unsuitable.GetText(3) : std::string()});
+    }
+    RecordSet common = db.Query("select 词, 拼音, 词频 from QH_常用词"_gbk);
+    for (bool has = common.HasRow(); has; has = common.MoveNext())
+        rows.common_words.push_back({common.GetText(0), common.GetText(1), common.GetInt(2)});
+    return FromRows(rows);
+}
+
+Syllable QualityLexicon::ReadingOf(std::string_view character) const {
+    int code = CodeIndex(character);
+    return code < 0 || char_readings_.empty() ? Syllable{}
+                                              : char_readings_[static_cast<size_t>(code)];
+}
+
+std::vector<Syllable> QualityLexicon::SurnameReading(std::string_view surname) const {
+    auto it = surnames_.find(std::string(surname));
+    if (it != surnames_.end()) return it->second;
+    std::vector<Syllable> syllables;
+    for (const std::string& c : SplitCharacters(surname))
+        syllables.push_back(ReadingOf(c));
+    return syllables;
+}
+
+bool QualityLexicon::IsUnsuitableCharacter(std::string_view character) const {
+    int code = CodeIndex(character);
+    return code >= 0 && !char_unsuitable_.empty() &&
+           char_unsuitable_[static_cast<size_t>(code)] != 0;
+}
+
+std::string QualityLexicon::CategoryOfCharacter(std::string_view character) const {
+    int code = CodeIndex(character);
+    if (code < 0 || char_unsuitable_.empty()) return {};
+    std::uint8_t category = char_unsuitable_[static_cast<size_t>(code)];
+    return category == 0 ? std::string() : categories_[category - 1u];
+}
+
+std::span<const std::uint32_t> QualityLexicon::WordsReadAs(
+    std::span<const Syllable> syllables) const {
+    return toned_.Find(Key(syllables, true));
+}
+
+std::span<const std::uint32_t> QualityLexicon::FrequentWordsSoundingLike(
+    std::span<const Syllable> syllables) const {
+    return frequent_.Find(Key(syllables, false));
+}
+
+std::span<const std::uint32_t> QualityLexicon::UnsuitableWordsSoundingLike(
+    std::span<const Syllable> syllables) const {
+    return toneless_.Find(Key(syllables, false));
+}
+
+}  // namespace qinghe
