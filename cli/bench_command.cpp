@@ -19,10 +19,11 @@ struct Measured {
     double milliseconds = 0;
 };
 
-Measured TimeRun(DbObject& db, const GenerationInputs& inputs) {
+Measured TimeRun(DbObject& db, const GenerationInputs& inputs,
+                 const std::shared_ptr<const QualityLexicon>& lexicon) {
     CliHost host(inputs, true);
     RunControl control;
-    GenerationEngine engine(db, host, control, {20131001});
+    GenerationEngine engine(db, host, control, {20131001, lexicon});
     auto start = std::chrono::steady_clock::now();
     engine.Run();
     auto end = std::chrono::steady_clock::now();
@@ -48,22 +49,37 @@ int RunBench(Invocation& invocation) {
     super.filters.required.master = true;
     super.filters.required.elements = {true, true, true, true, true};
 
+    // The name-quality lexicon is loaded once per database, as the window does.
+    auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<const QualityLexicon> lexicon = QualityLexicon::Load(db);
+    const double lexicon_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!invocation.json)
+        std::cout << "名字质量词库: " << lexicon->word_count() << " words, " << std::fixed
+                  << std::setprecision(1) << lexicon_ms << " ms to load" << std::endl;
+
     Json report = Json::array();
     for (auto [name, inputs] : {std::pair{"高分起名", high}, std::pair{"超吉起名", super}}) {
-        TimeRun(db, inputs);  // warm up
-        Measured m = TimeRun(db, inputs);
+        TimeRun(db, inputs, lexicon);  // warm up
+        Measured m = TimeRun(db, inputs, lexicon);
         report.push_back({{"mode", name},
                           {"candidates", m.stats.candidates},
                           {"scored", m.stats.scored},
                           {"rows", m.stats.rows},
+                          {"left_out_for_characters", m.stats.removed},
+                          {"kept_off_for_sound", m.stats.removed_by_sound},
                           {"milliseconds", m.milliseconds}});
         if (!invocation.json)
             std::cout << name << ": " << m.stats.candidates << " candidates, " << m.stats.scored
-                      << " scored, " << m.stats.rows << " rows listed, " << std::fixed
-                      << std::setprecision(1) << m.milliseconds << " ms" << std::endl;
+                      << " scored, " << m.stats.rows << " rows listed, " << m.stats.removed
+                      << " candidates left out for an unsuitable character, "
+                      << m.stats.removed_by_sound << " names kept off for their sound, "
+                      << std::fixed << std::setprecision(1) << m.milliseconds << " ms" << std::endl;
     }
     if (invocation.json)
-        PrintJson({{"runs", report}, {"peak_megabytes", PeakMegabytes()}});
+        PrintJson({{"runs", report},
+                   {"lexicon_milliseconds", lexicon_ms},
+                   {"peak_megabytes", PeakMegabytes()}});
     else
         std::cout << "peak memory: " << PeakMegabytes() << " MB" << std::endl;
     return 0;

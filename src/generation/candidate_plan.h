@@ -29,6 +29,31 @@ struct CandidatePlan {
 
     size_t Count() const;
 
+    // The same plan without the candidates holding a record for which
+    // `leave_out(record)` is true, in the same order.
+    template <typename LeaveOut>
+    CandidatePlan Without(LeaveOut&& leave_out) const {
+        auto kept = [&](const std::vector<int>& records) {
+            std::vector<int> out;
+            for (int record : records)
+                if (record == kNoCharacter || !leave_out(record)) out.push_back(record);
+            return out;
+        };
+        CandidatePlan plan;
+        for (const auto& block : blocks) {
+            if (const Cross* cross = std::get_if<Cross>(&block)) {
+                plan.blocks.push_back(Cross{kept(cross->firsts), kept(cross->seconds)});
+            } else {
+                List list;
+                for (const auto& [first, second] : std::get<List>(block).candidates)
+                    if (!leave_out(first) && (second == kNoCharacter || !leave_out(second)))
+                        list.candidates.emplace_back(first, second);
+                plan.blocks.push_back(std::move(list));
+            }
+        }
+        return plan;
+    }
+
     // Calls visit(first, second) for every candidate in order until it
     // returns false; returns false when stopped early.
     template <typename Visit>

@@ -17,6 +17,16 @@ CandidateQuality::CandidateQuality(const QualityLexicon& lexicon, const CharTabl
     for (const CharInfo& info : table.records())
         records_.push_back({info.hanzi, lexicon.ReadingOf(info.hanzi), false,
                             lexicon.IsUnsuitableCharacter(info.hanzi)});
+    std::vector<SoundFinding> surname_findings;
+    for (size_t end = 0; end < surname_.size(); ++end)
+        AddFindingsEndingAt(lexicon, surname_, end, surname_findings);
+    first_findings_.reserve(records_.size());
+    for (const SpokenChar& record : records_) {
+        std::vector<SpokenChar> name = surname_;
+        name.push_back(record);
+        first_findings_.push_back(surname_findings);
+        AddFindingsEndingAt(lexicon, name, name.size() - 1, first_findings_.back());
+    }
 }
 
 NameSound CandidateQuality::Judge(int first, int second) const {
@@ -26,7 +36,12 @@ NameSound CandidateQuality::Judge(int first, int second) const {
         if (n < 2) name[n++] = c;
     name[n++] = records_[static_cast<size_t>(first)];
     if (second >= 0) name[n++] = records_[static_cast<size_t>(second)];
-    return JudgeSpokenName(lexicon_, std::span<const SpokenChar>(name.data(), n));
+    std::span<const SpokenChar> spoken(name.data(), n);
+    NameSound sound;
+    sound.findings = first_findings_[static_cast<size_t>(first)];
+    if (second >= 0) AddFindingsEndingAt(lexicon_, spoken, n - 1, sound.findings);
+    SummariseSound(spoken, sound);
+    return sound;
 }
 
 }  // namespace qinghe

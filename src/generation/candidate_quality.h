@@ -20,12 +20,17 @@ class CandidateQuality {
 
     // The sound of surname + first + second (second may be kNoCharacter).
     NameSound Judge(int first, int second) const;
+    // Whether the record's character is on the unsuitable list.
+    bool IsUnsuitable(int record) const { return records_[static_cast<size_t>(record)].unsuitable; }
 
   private:
     const QualityLexicon& lexicon_;
     std::vector<std::string> surname_chars_;
     std::vector<SpokenChar> surname_;
     std::vector<SpokenChar> records_;  // per CharTable record, as a given-name character
+    // Per record: the findings of surname + that record as the first given
+    // character, which every candidate starting with it shares.
+    std::vector<std::vector<SoundFinding>> first_findings_;
 };
 
 }  // namespace qinghe

@@ -143,10 +143,19 @@ bool GenerationEngine::BuildStandardCandidates(const std::vector<std::string>& p
     return true;
 }
 
-bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSettings& settings) {
+bool GenerationEngine::FillScoredList(const CandidatePlan& full_plan,
+                                      const FillSettings& settings) {
     CandidateScorer scorer(table_, luck_, inputs_.surname);
     CandidateQuality quality(*lexicon_, table_, inputs_.surname);
-    stats_.candidates = plan.Count();
+    stats_.candidates = full_plan.Count();
+    // A name holding an unsuitable character would never be listed: with the
+    // filter on such candidates are not even scored, which keeps the runs
+    // that stop when full from scoring a fifth more candidates.
+    const CandidatePlan plan =
+        inputs_.avoid_unsuitable
+            ? full_plan.Without([&](int record) { return quality.IsUnsuitable(record); })
+            : full_plan;
+    stats_.removed = stats_.candidates - plan.Count();
     const int row_count = settings.placeholder_rows > 0 ? settings.placeholder_rows
                                                         : static_cast<int>(stats_.candidates);
     if (!Change([&] { host_.InsertPlaceholderRows(settings.list, row_count); })) return false;
@@ -172,7 +181,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
     };
 
     bool stopped = false;
-    size_t visited = 0;
+    size_t visited = 0, removed_by_sound = 0;
     plan.ForEach([&](int first, int second) {
         if (!control_.Checkpoint() ||
             (++visited % RowHandOver::kClockEvery == 0 && hand_over.Due(rows.size()) && !hand())) {
@@ -185,7 +194,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
         if (score < settings.threshold) return true;
         NameSound sound = quality.Judge(first, second);
         if (sound.unsuitable && inputs_.avoid_unsuitable) {
-            ++stats_.removed;
+            ++removed_by_sound;
             return true;
         }
         NameCandidate row = scorer.Describe(first, second, score);
@@ -202,6 +211,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& plan, const FillSetti
     if (stopped || (rows.size() > hand_over.handed && !hand())) return false;
 
     stats_.rows = rows.size();
+    stats_.removed_by_sound = removed_by_sound;
     OrderList(rows, inputs_.surname.size());
     Renumber(rows);
     return Change([&] {

@@ -40,7 +40,10 @@ struct RunStats {
     size_t candidates = 0;  // candidates built
     size_t scored = 0;      // candidates scored (not containing the surname)
     size_t rows = 0;        // rows listed
-    size_t removed = 0;     // names reaching the list that the unsuitable filter kept off
+    // With the filter on: candidates left out for an unsuitable character,
+    // and names reaching the list's score that sound like an unsuitable word.
+    size_t removed = 0;
+    size_t removed_by_sound = 0;
 };
 
 // Whether an English name of `letters` letters passes the name-length boxes.
@@ -83,7 +86,7 @@ class GenerationEngine {
     // Adds one CharTable record for a pool entry; returns the index of the
     // first record of that character, or -1 for an unknown character.
     int AddPoolEntry(const std::string& entry, bool* known);
-    bool FillScoredList(const CandidatePlan& plan, const FillSettings& settings);
+    bool FillScoredList(const CandidatePlan& full_plan, const FillSettings& settings);
 
     // The pool of a sex's list, shuffled, cut to `size` (0: all), followed by
     // the surname's characters.

@@ -20,6 +20,12 @@ int CodeIndex(std::string_view character) {
                             static_cast<unsigned char>(character[1]) - kFirstCode);
 }
 
+// Fibonacci hashing: the keys are packed syllable numbers, and the golden
+// ratio spreads their high bits over the table.
+std::uint64_t Hash(std::uint64_t key) {
+    return (key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (size_t start = 0; start <= text.size();) {
@@ -36,21 +42,44 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 void QualityLexicon::SoundIndex::Finish() {
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    size_t keys = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+        keys += i == 0 || entries[i].first != entries[i - 1].first;
+    unsigned bits = 4;
+    while ((size_t{1} << bits) < 2 * keys)  // at most half full
+        ++bits;
+    shift = 64 - bits;
+    slots.assign(size_t{1} << bits, Slot{});
+    seen.assign(std::max<size_t>(1, (size_t{1} << bits) * 4 / 64), 0);  // 8 bits per key
     words.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        Range& range = ranges[entries[i].first];
-        if (range.count == 0) range.begin = static_cast<std::uint32_t>(i);
-        ++range.count;
         words.push_back(entries[i].second);
+        if (i > 0 && entries[i].first == entries[i - 1].first) continue;
+        const std::uint64_t key = entries[i].first;
+        size_t count = 1;
+        while (i + count < entries.size() && entries[i + count].first == key)
+            ++count;
+        size_t slot = Hash(key) >> shift;
+        while (slots[slot].key != 0)
+            slot = (slot + 1) & (slots.size() - 1);
+        slots[slot] = {key, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(count)};
+        const size_t bit = Hash(key) % (seen.size() * 64);
+        seen[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
     entries.clear();
     entries.shrink_to_fit();
 }
 
 std::span<const std::uint32_t> QualityLexicon::SoundIndex::Find(std::uint64_t key) const {
-    auto it = ranges.find(key);
-    if (it == ranges.end()) return {};
-    return std::span<const std::uint32_t>(words).subspan(it->second.begin, it->second.count);
+    if (slots.empty()) return {};
+    const std::uint64_t hash = Hash(key);
+    const size_t bit = hash % (seen.size() * 64);
+    if ((seen[bit / 64] >> (bit % 64) & 1) == 0) return {};
+    for (size_t slot = hash >> shift; slots[slot].key != 0; slot = (slot + 1) & (slots.size() - 1))
+        if (slots[slot].key == key)
+            return std::span<const std::uint32_t>(words).subspan(slots[slot].begin,
+                                                                 slots[slot].count);
+    return {};
 }
 
 std::uint64_t QualityLexicon::Key(std::span<const Syllable> syllables, bool toned) {

@@ -80,15 +80,20 @@ class QualityLexicon {
     static std::shared_ptr<const QualityLexicon> FromRows(const Rows& rows);
 
   private:
-    struct Range {
-        std::uint32_t begin = 0, count = 0;
-    };
-    // The words of one index as sorted (key, word) pairs with a hash of
-    // each key's range.
+    // The words of one index by the key of their syllables: an open-address
+    // table of each key's range of words, and a bit per hash in front of it
+    // that answers most look-ups (names that sound like no word) from the
+    // cache.
     struct SoundIndex {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
+        struct Slot {
+            std::uint64_t key = 0;  // 0: empty (a key holds its length)
+            std::uint32_t begin = 0, count = 0;
+        };
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;  // while building
         std::vector<std::uint32_t> words;
-        std::unordered_map<std::uint64_t, Range> ranges;
+        std::vector<Slot> slots;
+        std::vector<std::uint64_t> seen;  // one bit per hash value
+        unsigned shift = 64;
         void Finish();
         std::span<const std::uint32_t> Find(std::uint64_t key) const;
     };
