@@ -33,6 +33,17 @@ rows=$(grep -c '"编号"' <<<"$high")
 [ "$rows" -gt 1000 ] && [ "$rows" -le 10000 ] || fail "high-score rows: $rows"
 grep -q '"评分": 8[0-9]$' <<<"$high" && fail "high-score lists a name below 90"
 
+[ "$(grep -c '"评价": "\(佳\|可\|欠佳\)"' <<<"$high")" -eq "$rows" ] ||
+    fail "high-score rows without their sound (音律)"
+grep -q '"不宜": true' <<<"$high" && fail "high-score lists an unsuitable name"
+out=$("$cli" score 李 寄必 --json)
+grep -q '"不宜": true' <<<"$out" || fail "李寄必 is not unsuitable: $out"
+grep -q '击毙' <<<"$out" || fail "李寄必 does not sound like 击毙: $out"
+kept=$("$cli" generate --mode combine --surname 刘 --chars 谢明)
+grep -q '刘谢谢' <<<"$kept" && fail "刘谢谢 listed with the filter on"
+allowed=$("$cli" generate --mode combine --surname 刘 --chars 谢明 --allow-unsuitable)
+grep -q '刘谢谢.*欠佳' <<<"$allowed" || fail "--allow-unsuitable does not list 刘谢谢: $allowed"
+
 super=$("$cli" generate --mode super --surname 李 --require 木 --limit 5)
 [ "$(wc -l <<<"$super")" -eq 6 ] || fail "super-lucky: $super"
 

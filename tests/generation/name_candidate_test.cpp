@@ -1,5 +1,6 @@
-// The order of a scored list: best score first, and among equal scores the
-// first characters of the given names take turns.
+// The order of a scored list: best score first, then the better sound, and
+// among equal scores and sounds the first characters of the given names take
+// turns.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,8 +30,14 @@ std::vector<std::string> Names(const std::vector<NameCandidate>& rows) {
 }
 
 TEST(NameOrderTest, FirstCharactersTakeTurnsWithinEachScore) {
-    auto rows = Rows({{"李浩然", 100}, {"李浩宇", 100}, {"李浩明", 100}, {"李子轩", 100},
-                      {"李子涵", 100}, {"李思齐", 100}, {"李浩天", 95}, {"李晨曦", 95}});
+    auto rows = Rows({{"李浩然", 100},
+                      {"李浩宇", 100},
+                      {"李浩明", 100},
+                      {"李子轩", 100},
+                      {"李子涵", 100},
+                      {"李思齐", 100},
+                      {"李浩天", 95},
+                      {"李晨曦", 95}});
     AlternateFirstCharacters(rows, 2);
     EXPECT_THAT(Names(rows), testing::ElementsAre("李浩然", "李子轩", "李思齐", "李浩宇", "李子涵",
                                                   "李浩明", "李浩天", "李晨曦"));
@@ -50,6 +57,33 @@ TEST(NameOrderTest, OneCharacterNamesAndSingleGroupsStayAsTheyAre) {
     std::vector<NameCandidate> empty;
     AlternateFirstCharacters(empty, 2);
     EXPECT_TRUE(empty.empty());
+}
+
+TEST(NameOrderTest, AmongEqualScoresABetterSoundComesFirst) {
+    auto rows = Rows({{"李浩然", 100},
+                      {"李浩宇", 100},
+                      {"李子轩", 100},
+                      {"李子涵", 100},
+                      {"李思齐", 100},
+                      {"李晨曦", 95},
+                      {"李浩天", 95}});
+    const SoundTier tiers[] = {SoundTier::kPoor, SoundTier::kGood, SoundTier::kFair,
+                               SoundTier::kGood, SoundTier::kGood, SoundTier::kGood,
+                               SoundTier::kPoor};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].sound.tier = tiers[i];
+    OrderList(rows, 2);
+    // 佳 (浩宇 子涵 思齐, first characters taking turns), 可 (子轩), 欠佳
+    // (浩然); then the 95s: 佳 (晨曦), 欠佳 (浩天).
+    EXPECT_THAT(Names(rows), testing::ElementsAre("李浩宇", "李子涵", "李思齐", "李子轩", "李浩然",
+                                                  "李晨曦", "李浩天"));
+}
+
+TEST(NameOrderTest, ScoresOutsideTheUsualRangeStillSort) {
+    auto rows = Rows({{"李甲", 120}, {"李乙", -5}, {"李丙", 120}, {"李丁", 50}});
+    rows[0].sound.tier = SoundTier::kPoor;
+    OrderList(rows, 2);
+    EXPECT_THAT(Names(rows), testing::ElementsAre("李丙", "李甲", "李丁", "李乙"));
 }
 
 TEST(NameOrderTest, AHighScoreRunShowsManyFirstCharactersAtTheTop) {

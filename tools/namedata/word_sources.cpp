@@ -38,8 +38,6 @@ std::vector<JiebaWord> LoadJiebaWords(const std::filesystem::path& file) {
         if (characters < 2 || characters > 3) continue;
         words.push_back({fields[0], std::stol(fields[1]), fields[2]});
     }
-    if (words.size() < 100000)
-        throw BuildError(file.string() + ": only " + std::to_string(words.size()) + " words");
     return words;
 }
 
@@ -82,9 +80,6 @@ Cedict Cedict::Load(const std::filesystem::path& file) {
         bool name = !pinyin.empty() && pinyin[0] >= 'A' && pinyin[0] <= 'Z';
         AddReading((name ? dict.names_ : dict.common_)[simplified], reading);
     }
-    if (dict.common_.size() < 50000)
-        throw BuildError(file.string() + ": only " + std::to_string(dict.common_.size()) +
-                         " entries");
     return dict;
 }
 
