@@ -8,10 +8,14 @@
 
 #include "base/run_directory.h"
 #include "db/name_database_loader.h"
+#include "generation/builtin_lists_gbk.h"
+#include "generation/candidate_quality.h"
 #include "generation/candidate_scorer.h"
 #include "generation/generation_engine.h"
 #include "numerology/name_score.h"
+#include "quality/quality_lexicon.h"
 #include "text/gbk_literal.h"
+#include "text/split_characters.h"
 
 namespace {
 
@@ -75,14 +79,21 @@ GenerationInputs BoyInputs(GenerationMode mode) {
     return inputs;
 }
 
+// The name-quality lexicon, loaded once as a window loads it after the database.
+std::shared_ptr<const QualityLexicon> Lexicon() {
+    static std::shared_ptr<const QualityLexicon> lexicon = QualityLexicon::Load(Database());
+    return lexicon;
+}
+
 void RunMode(benchmark::State& state, GenerationMode mode) {
     DbObject& db = Database();
     if (!db.IsOpen()) return state.SkipWithError("no name database");
+    auto lexicon = Lexicon();
     size_t rows = 0;
     for (auto _ : state) {
         CountingHost host(BoyInputs(mode));
         RunControl control;
-        GenerationEngine engine(db, host, control, {20131001});
+        GenerationEngine engine(db, host, control, {20131001, lexicon});
         engine.Run();
         rows = host.rows();
     }
@@ -98,6 +109,39 @@ void BM_SuperLuckyRun(benchmark::State& state) {
     RunMode(state, GenerationMode::kSuperLucky);
 }
 BENCHMARK(BM_SuperLuckyRun)->Unit(benchmark::kMillisecond);
+
+// Loading the name-quality lexicon from the memory database.
+void BM_LoadQualityLexicon(benchmark::State& state) {
+    DbObject& db = Database();
+    if (!db.IsOpen()) return state.SkipWithError("no name database");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QualityLexicon::Load(db));
+}
+BENCHMARK(BM_LoadQualityLexicon)->Unit(benchmark::kMillisecond);
+
+// The sound and sound-alikes of 10 000 names (surname 李, given names drawn
+// from the boys' pool), as a run judges the names it lists.
+void BM_JudgeTenThousandNames(benchmark::State& state) {
+    DbObject& db = Database();
+    if (!db.IsOpen()) return state.SkipWithError("no name database");
+    std::vector<std::string> pool = SplitCharacters(MalePool());
+    pool.resize(200);  // 100 first characters × 100 second characters
+    CharTable table;
+    for (const std::string& c : pool)
+        table.Add(LoadCharInfo(db, c));
+    CandidateQuality quality(*Lexicon(), table, "李"_gbk);
+    size_t unsuitable = 0;
+    for (auto _ : state) {
+        unsuitable = 0;
+        for (int i = 0; i < 10000; ++i) {
+            NameSound sound = quality.Judge(i % 100, 100 + i / 100);
+            unsuitable += sound.unsuitable ? 1 : 0;
+            benchmark::DoNotOptimize(sound);
+        }
+    }
+    state.counters["unsuitable"] = static_cast<double>(unsuitable);
+}
+BENCHMARK(BM_JudgeTenThousandNames)->Unit(benchmark::kMillisecond);
 
 // Scoring one candidate from memory once the run's caches are warm.
 void BM_ScoreCandidate(benchmark::State& state) {
