@@ -1,5 +1,7 @@
 #include "generation/generation_engine.h"
 
+#include <algorithm>
+
 #include "generation/builtin_lists_gbk.h"
 #include "generation/candidate_quality.h"
 #include "generation/candidate_scorer.h"
@@ -161,6 +163,9 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& full_plan,
     if (!Change([&] { host_.InsertPlaceholderRows(settings.list, row_count); })) return false;
 
     std::vector<NameCandidate> rows;
+    // Room for every row the list can take, so that 100 000 rows are not
+    // moved again and again while the vector grows.
+    rows.reserve(std::min(static_cast<size_t>(row_count), plan.Count()));
     RowHandOver hand_over;
     // Hands the rows accepted since the last hand-over to the window; the
     // first row of the run also closes the waiting box and enables pausing.
