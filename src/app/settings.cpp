@@ -28,6 +28,7 @@ constexpr Key kKeys[] = {
     {"评分名字", &Settings::scoring_name},
     {"名字记录", &Settings::naming_records},
     {"发音词典", &Settings::dictionary_host},
+    {"避开不宜用字", &Settings::avoid_unsuitable},
 };
 
 const std::string& SectionName() {
@@ -82,6 +83,10 @@ int SexIndexFromSetting(const std::string& value) {
 
 int NameLengthIndexFromSetting(const std::string& value) {
     return std::fabs(SettingNumber(value) - 1.0) < kNumberTolerance ? 1 : 0;
+}
+
+bool AvoidUnsuitableFromSetting(const std::string& value) {
+    return value != "0";
 }
 
 }  // namespace qinghe

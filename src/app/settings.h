@@ -19,6 +19,9 @@ struct Settings {
     // 发音词典: the host of the online dictionary that English names are
     // looked up in for their recordings; the default when the file has none.
     std::string dictionary_host;
+    // 避开不宜用字: "0" lists names with unsuitable characters or sound-alikes
+    // too; anything else, the first run's empty value included, leaves them out.
+    std::string avoid_unsuitable;
 };
 
 // $XDG_CONFIG_HOME/qinghe/config.dat, else ~/.config/qinghe/config.dat.
@@ -37,5 +40,7 @@ double SettingNumber(const std::string& value);
 int SexIndexFromSetting(const std::string& value);
 // 名字个数 restores "二字" (1) when its number is 1, else "一字" (0).
 int NameLengthIndexFromSetting(const std::string& value);
+// 避开不宜用字 is on unless the value is "0".
+bool AvoidUnsuitableFromSetting(const std::string& value);
 
 }  // namespace qinghe

@@ -63,6 +63,7 @@ class GenerationControlsTest : public QObject {
     void TheEnglishPageChecksItsBoxes();
     void PressingGenerateTwiceListsEachNameOnce();
     void ClosingDuringARunOrWhilePausedEndsCleanly();
+    void TheUnsuitableBoxLeavesOutOrListsUnfitNames();
 };
 
 void GenerationControlsTest::AnEmptySurnameIsAskedFor() {
@@ -91,8 +92,9 @@ void GenerationControlsTest::AHighScoreRunFillsTheListSortedAndNumbered() {
     QTRY_VERIFY_WITH_TIMEOUT(!naming.Running(), 10000);
     QAbstractItemModel* list = naming.List("超级列表框_高分起名");
     QCOMPARE(list->rowCount(), 10000);
-    QCOMPARE(list->columnCount(), 8);
+    QCOMPARE(list->columnCount(), 9);
     QCOMPARE(list->headerData(7, Qt::Horizontal).toString(), QStringLiteral("评分"));
+    QCOMPARE(list->headerData(8, Qt::Horizontal).toString(), QStringLiteral("音律"));
     int previous = 100;
     for (int row = 0; row < list->rowCount(); row += 97) {
         QCOMPARE(naming.Cell("超级列表框_高分起名", row, 0), QString::number(row + 1));
@@ -316,6 +318,36 @@ void GenerationControlsTest::ClosingDuringARunOrWhilePausedEndsCleanly() {
             naming.Button("按钮_超吉暂停")->click();
         }
         naming.fixture.Close();  // returns: the run ends, nothing hangs
+    }
+}
+
+void GenerationControlsTest::TheUnsuitableBoxLeavesOutOrListsUnfitNames() {
+    qinghe::test::FixtureDatabase content = qinghe::test::WindowPoolFixture();
+    content.AddRow("QH_不宜用字", {std::int64_t{1}, std::string("字"), std::string("孤"),
+                                   std::string("贬义"), std::string("孤单"), std::string("gu1")});
+    for (bool avoid : {true, false}) {
+        WindowFixture fixture(content);
+        fixture.Open();
+        TypeChinese(fixture.Find<QLineEdit>("编辑框_姓氏"), QStringLiteral("李"));
+        fixture.Find<QComboBox>("组合框_名字个数")->setCurrentIndex(1);
+        auto* box = fixture.Find<QCheckBox>("选择框_避开不宜用字");
+        QVERIFY(box->isChecked());  // on at the first start
+        box->setChecked(avoid);
+        fixture.Find<QRadioButton>("单选框_组合起名")->click();
+        fixture.Find<QPushButton>("按钮_起名")->click();
+        fixture.Find<QPlainTextEdit>("编辑框_组合的字")->setPlainText(QStringLiteral("明孤"));
+        fixture.Find<QPushButton>("按钮_组合起名")->click();
+        QTRY_VERIFY(!fixture.window().generation().running());
+        // 明明 alone, or all four pairs of 明 and 孤.
+        QTRY_COMPARE(fixture.Find<QTableView>("超级列表框_组合列表")->model()->rowCount(),
+                     avoid ? 1 : 4);
+        if (avoid) continue;
+        // The choice is kept: the next start shows the box unticked.
+        QTRY_VERIFY(fixture.SettingsText().find("避开不宜用字=0") != std::string::npos);
+        fixture.Close();
+        WindowFixture again(content, fixture.SettingsText());
+        again.Open();
+        QVERIFY(!again.Find<QCheckBox>("选择框_避开不宜用字")->isChecked());
     }
 }
 

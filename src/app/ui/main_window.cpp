@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -26,6 +27,7 @@
 #include "birthchart/ui/birth_chart_tab.h"
 #include "db/db_object.h"
 #include "db/name_database_loader.h"
+#include "quality/quality_lexicon.h"
 #include "generation/ui/classic_page.h"
 #include "generation/ui/combination_page.h"
 #include "generation/ui/english_page.h"
@@ -229,6 +231,7 @@ void MainWindow::RestoreSettings() {
     mode_page_->name_length()->setCurrentIndex(NameLengthIndexFromSetting(saved.name_length));
     combination_page_->characters()->setPlainText(FromGbk(saved.combination));
     english_page_->given()->setText(FromGbk(saved.english_name));
+    mode_page_->avoid_unsuitable()->setChecked(AvoidUnsuitableFromSetting(saved.avoid_unsuitable));
 }
 
 void MainWindow::KeepSettings() {
@@ -245,6 +248,9 @@ void MainWindow::KeepSettings() {
     connect(mode_page_->name_length(), &QComboBox::currentIndexChanged, this, [keeper](int index) {
         keeper->Set(&Settings::name_length, std::to_string(index));
     });
+    connect(mode_page_->avoid_unsuitable(), &QCheckBox::toggled, this, [keeper](bool on) {
+        keeper->Set(&Settings::avoid_unsuitable, on ? "1" : "0");
+    });
     QPlainTextEdit* combination = combination_page_->characters();
     connect(combination, &QPlainTextEdit::textChanged, this, [keeper, combination] {
         keeper->Set(&Settings::combination, ToGbk(combination->toPlainText()));
@@ -253,11 +259,16 @@ void MainWindow::KeepSettings() {
 
 void MainWindow::StartDatabaseLoad(const std::filesystem::path& file) {
     QPointer<MainWindow> self(this);
-    loader_ = StartNameDatabaseLoad(db_, file, messenger_, [self] {
+    DbObject* db = &db_;
+    loader_ = StartNameDatabaseLoad(db_, file, messenger_, [self, db] {
+        // Still on the loading thread: what the name-quality check knows is
+        // read once here, not by every run.
+        std::shared_ptr<const QualityLexicon> lexicon = QualityLexicon::Load(*db);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self] {
+            [self, lexicon] {
                 if (!self) return;
+                self->generation_->SetLexicon(lexicon);
                 self->database_loaded_ = true;
                 Q_EMIT self->databaseLoaded();
             },

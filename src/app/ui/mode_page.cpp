@@ -1,6 +1,7 @@
 #include "app/ui/mode_page.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -147,6 +148,12 @@ QWidget* ModePage::MakeModeChoice() {
     layout->addLayout(grid);
     layout->addStretch();
 
+    avoid_unsuitable_ = new QCheckBox(QStringLiteral("避开不宜用字"), area);
+    avoid_unsuitable_->setObjectName(QStringLiteral("选择框_避开不宜用字"));
+    avoid_unsuitable_->setChecked(true);
+    avoid_unsuitable_->setToolTip(
+        QStringLiteral("不列出含有不宜取名的字（如疾病、灾祸、粗俗之字）或读起来像不雅词语的名字"));
+
     start_ = new QPushButton(QStringLiteral("开始起名"), area);
     start_->setObjectName(QStringLiteral("按钮_起名"));
     start_->setDefault(true);
@@ -156,6 +163,7 @@ QWidget* ModePage::MakeModeChoice() {
     start_font.setPointSizeF(start_font.pointSizeF() * 1.2);
     start_->setFont(start_font);
     auto* start_row = new QHBoxLayout;
+    start_row->addWidget(avoid_unsuitable_);
     start_row->addStretch();
     start_row->addWidget(start_);
     layout->addLayout(start_row);

@@ -28,6 +28,7 @@ class ModePage : public QWidget {
     QComboBox* name_length() const { return name_length_; }
     ClickableLabel* generation_char_label() const { return generation_char_; }
     QPushButton* start_button() const { return start_; }
+    QCheckBox* avoid_unsuitable() const { return avoid_unsuitable_; }
 
     GenerationMode SelectedMode() const;
     QRadioButton* ModeButton(GenerationMode mode) const;
@@ -58,6 +59,7 @@ class ModePage : public QWidget {
     ClickableLabel* generation_char_ = nullptr;
     QButtonGroup* modes_ = nullptr;
     QPushButton* start_ = nullptr;
+    QCheckBox* avoid_unsuitable_ = nullptr;
 };
 
 }  // namespace qinghe::ui

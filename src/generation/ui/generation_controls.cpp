@@ -1,6 +1,7 @@
 #include "generation/ui/generation_controls.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -165,6 +166,7 @@ GenerationInputs GenerationControls::ReadInputs(GenerationMode mode) const {
     inputs.english_min_length = pages_.english->MinLength();
     inputs.english_max_length = pages_.english->MaxLength();
     inputs.poem_boxes = pages_.poem_boxes();
+    inputs.avoid_unsuitable = pages_.mode->avoid_unsuitable()->isChecked();
     return inputs;
 }
 
@@ -173,9 +175,9 @@ void GenerationControls::StartRun(GenerationMode mode) {
     auto inputs = std::make_shared<GenerationInputs>(ReadInputs(mode));
     // The run's host is made here, on the window thread, once its control exists.
     std::shared_ptr<RunControl> control =
-        worker_.Start([this, inputs](const std::shared_ptr<RunControl>& run) {
+        worker_.Start([this, inputs, lexicon = lexicon_](const std::shared_ptr<RunControl>& run) {
             std::unique_ptr<GenerationHost> host = host_.ForRun(run, std::move(*inputs));
-            GenerationEngine(db_, *host, *run).Run();
+            GenerationEngine(db_, *host, *run, EngineOptions(0, lexicon)).Run();
         });
     if (!control) return;  // no thread: the run stays unstarted
     host_.SetCurrentRun(control->id());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "generation/generation_inputs.h"
+#include "quality/quality_lexicon.h"
 #include "generation/ui/generation_lists.h"
 #include "generation/ui/generation_pages.h"
 #include "generation/ui/run_window.h"
@@ -46,6 +47,9 @@ class GenerationControls : public QObject, public RunWindow {
     void StopForExit();
 
     const GenerationCharSetting& generation_char() const { return generation_char_; }
+    // What the name-quality check knows, loaded once after the name database;
+    // runs started before it is set load their own.
+    void SetLexicon(std::shared_ptr<const QualityLexicon> lexicon) { lexicon_ = std::move(lexicon); }
     // True while a run's worker has not yet left.
     bool running() const { return running_.has_value(); }
 
@@ -82,6 +86,7 @@ class GenerationControls : public QObject, public RunWindow {
     GenerationCharSetting generation_char_;
     std::string last_run_surname_;  // GBK; shared by the high-score and super-lucky modes
     std::optional<GenerationMode> running_;
+    std::shared_ptr<const QualityLexicon> lexicon_;
     // Declared last: the worker's threads end before the host they call.
     WindowGenerationHost host_;
     WorkerThread worker_;

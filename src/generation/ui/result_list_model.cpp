@@ -5,33 +5,38 @@
 #include "base/ui/qt_text.h"
 
 namespace qinghe::ui {
+namespace {
+
+constexpr int kSoundColumn = 8;
+
+}  // namespace
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(NameCandidateColumnTitles().size());
+    // The eight columns of a row, then its sound (音律).
+    return parent.isValid() ? 0 : static_cast<int>(NameCandidateColumnTitles().size()) + 1;
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     const NameCandidate* row = index.isValid() ? Candidate(index.row()) : nullptr;
     if (row == nullptr) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return FromGbk(ColumnText(*row, index.column()));
-    if (role == Qt::TextAlignmentRole && index.column() != 1)
+    const bool sound = index.column() == kSoundColumn;
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || (sound && role == Qt::ToolTipRole))
+        return FromGbk(sound ? SoundColumnText(row->sound) : ColumnText(*row, index.column()));
+    if (role == Qt::TextAlignmentRole && index.column() != 1 && !sound)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const auto& titles = NameCandidateColumnTitles();
-    if (orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(titles.size()))
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return FromGbk(titles[static_cast<size_t>(section)]);
-    return {};
+    if (orientation != Qt::Horizontal || section < 0 || section > kSoundColumn) return {};
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    return FromGbk(section == kSoundColumn ? SoundColumnTitle()
+                                           : titles[static_cast<size_t>(section)]);
 }
 
 void ResultListModel::Clear() {
