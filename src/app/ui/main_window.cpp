@@ -39,6 +39,11 @@
 #include "reading/ui/article_window.h"
 #include "reading/ui/english_pronouncer.h"
 #include "reading/ui/poetry_page.h"
+#include "records/naming_records.h"
+#include "records/ui/naming_record_model.h"
+#include "records/ui/records_page.h"
+#include "reports/ui/report_controls.h"
+#include "reports/ui/scoring_page.h"
 
 namespace qinghe::ui {
 
@@ -49,7 +54,7 @@ MainWindow::MainWindow(DbObject& db, MainWindowOptions options) : db_(db) {
     settings_ = new SettingsKeeper(options.settings_file, this);
     menus_ = new MainMenus(this);
     BuildToolbar();
-    BuildPages();
+    BuildPages(options.output_folders);
     BuildStatusBar();
     ConnectPages();
 
@@ -108,7 +113,7 @@ void MainWindow::BuildToolbar() {
     }
 }
 
-void MainWindow::BuildPages() {
+void MainWindow::BuildPages(const OutputFolders& output_folders) {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("高级选择夹1"));
     tabs_->tabBar()->hide();  // pages are reached by the toolbar, the menus and the modes
@@ -121,13 +126,15 @@ void MainWindow::BuildPages() {
     birth_chart_ = new BirthChartTab([this] { return mode_page_->NamingDate(); }, messenger_, tabs_);
     super_lucky_page_ = new SuperLuckyPage(&lists_[ResultList::kSuperLucky], tabs_);
     classic_page_ = new ClassicPage(tabs_);
+    scoring_page_ = new ScoringPage(tabs_);
+    records_page_ = new RecordsPage(tabs_);
 
     const std::pair<QWidget*, const char*> pages[] = {
         {mode_page_, "模式选择"},         {high_score_page_, "高分模式"},
         {poetry_page_, "诗词起名"},       {combination_page_, "组合起名"},
         {nickname_page_, "起小名"},       {english_page_, "起英文名"},
-        {birth_chart_, "生辰八字"},       {new QWidget(tabs_), "姓名评分"},
-        {new QWidget(tabs_), "起名记录"}, {super_lucky_page_, "超吉模式"},
+        {birth_chart_, "生辰八字"},       {scoring_page_, "姓名评分"},
+        {records_page_, "起名记录"},      {super_lucky_page_, "超吉模式"},
         {classic_page_, "经典模式"}};
     for (const auto& [page, title] : pages)
         tabs_->addTab(page, QString::fromUtf8(title));
@@ -149,6 +156,18 @@ void MainWindow::BuildPages() {
     generation_pages.show_poem_names = [poetry] { poetry->ShowNames(); };
     generation_ =
         std::make_unique<GenerationControls>(db_, messenger_, lists_, std::move(generation_pages));
+
+    ReportPages report_pages;
+    report_pages.window = this;
+    report_pages.surname = mode_page_->surname();
+    report_pages.lists = &lists_;
+    report_pages.scoring = scoring_page_;
+    report_pages.records = records_page_;
+    report_pages.export_high_score = high_score_page_->export_list();
+    report_pages.export_super_lucky = super_lucky_page_->export_list();
+    report_pages.export_classic = classic_page_->export_names();
+    report_pages.classic_names = classic_page_->names();
+    reports_ = new ReportControls(db_, output_folders, report_pages, this);
 }
 
 void MainWindow::BuildStatusBar() {
@@ -207,10 +226,14 @@ void MainWindow::ToolbarClicked(int position) {
             tabs_->setCurrentIndex(6);
             break;
         case 4:
+            scoring_page_->PrepareVisit(mode_page_->surname()->text());
             tabs_->setCurrentIndex(7);
             break;
         case 6:
             tabs_->setCurrentIndex(8);
+            break;
+        case 8:
+            reports_->OpenDictionary();
             break;
         default:
             break;
@@ -232,6 +255,8 @@ void MainWindow::RestoreSettings() {
     combination_page_->characters()->setPlainText(FromGbk(saved.combination));
     english_page_->given()->setText(FromGbk(saved.english_name));
     mode_page_->avoid_unsuitable()->setChecked(AvoidUnsuitableFromSetting(saved.avoid_unsuitable));
+    scoring_page_->given()->setText(FromGbk(saved.scoring_name));
+    records_page_->model()->Replace(LoadNamingRecords(saved.naming_records));
 }
 
 void MainWindow::KeepSettings() {
@@ -242,6 +267,14 @@ void MainWindow::KeepSettings() {
     connect(mode_page_->surname(), &QLineEdit::textChanged, this, keep_text(&Settings::surname));
     connect(english_page_->given(), &QLineEdit::textChanged, this,
             keep_text(&Settings::english_name));
+    connect(scoring_page_->given(), &QLineEdit::textChanged, this,
+            keep_text(&Settings::scoring_name));
+    // The records are written the moment they change: a crash loses none.
+    NamingRecordModel* records = records_page_->model();
+    connect(records, &NamingRecordModel::rowsEdited, this, [keeper, records] {
+        keeper->Set(&Settings::naming_records, SaveNamingRecords(records->rows()));
+        keeper->Flush();
+    });
     connect(mode_page_->sex(), &QComboBox::currentIndexChanged, this, [keeper](int index) {
         keeper->Set(&Settings::sex, std::to_string(index));
     });

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/ui/message_box_messenger.h"
+#include "base/output_directory.h"
 #include "generation/generation_inputs.h"
 #include "generation/ui/generation_lists.h"
 
@@ -35,12 +36,17 @@ class MainMenus;
 class ModePage;
 class NicknamePage;
 class PoetryPage;
+class RecordsPage;
+class ReportControls;
+class ScoringPage;
 class SettingsKeeper;
 class SuperLuckyPage;
 
 struct MainWindowOptions {
     std::filesystem::path settings_file;  // config.dat
     std::filesystem::path name_database;  // namedata.db
+    // Where report pages and exports are written, in order of preference.
+    OutputFolders output_folders = OutputDirectories();
 };
 
 class MainWindow : public QMainWindow {
@@ -59,6 +65,7 @@ class MainWindow : public QMainWindow {
     EnglishPronouncer& pronouncer() const { return *pronouncer_; }
     // The article reader while it is open, else null.
     ArticleWindow* article_window() const;
+    ReportControls& reports() const { return *reports_; }
     // True once the name database's load has ended (well or not).
     bool database_loaded() const { return database_loaded_; }
 
@@ -69,7 +76,7 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildPages();
+    void BuildPages(const OutputFolders& output_folders);
     void BuildToolbar();
     void BuildStatusBar();
     void PlaceOnScreen();
@@ -99,12 +106,15 @@ class MainWindow : public QMainWindow {
     NicknamePage* nickname_page_ = nullptr;
     EnglishPage* english_page_ = nullptr;
     BirthChartTab* birth_chart_ = nullptr;
+    ScoringPage* scoring_page_ = nullptr;
+    RecordsPage* records_page_ = nullptr;
     QLabel* hint_image_ = nullptr;
     QLabel* hint_text_ = nullptr;
     EnglishPronouncer* pronouncer_ = nullptr;
     QPointer<ArticleWindow> article_window_;
     GenerationLists lists_;
     std::unique_ptr<GenerationControls> generation_;  // ends its runs before the lists go
+    ReportControls* reports_ = nullptr;
     bool database_loaded_ = false;
     bool shut_down_ = false;
     std::jthread loader_;

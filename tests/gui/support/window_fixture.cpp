@@ -18,7 +18,10 @@ FixtureDatabase WindowPoolFixture() {
 
 WindowFixture::WindowFixture(const FixtureDatabase& content, const std::string& settings_utf8,
                              bool write_database)
-    : settings_(dir_ / "config" / "config.dat"), database_(dir_ / "data" / "namedata.db") {
+    : settings_(dir_ / "config" / "config.dat"),
+      database_(dir_ / "data" / "namedata.db"),
+      output_(dir_ / "output"),
+      output_folders_{output_} {
     std::filesystem::create_directories(database_.parent_path());
     if (write_database) content.Write(database_);
     if (!settings_utf8.empty()) {
@@ -32,7 +35,8 @@ WindowFixture::~WindowFixture() {
 }
 
 ui::MainWindow& WindowFixture::Open(bool wait_for_database) {
-    window_ = std::make_unique<ui::MainWindow>(db_, ui::MainWindowOptions{settings_, database_});
+    window_ = std::make_unique<ui::MainWindow>(
+        db_, ui::MainWindowOptions{settings_, database_, output_folders_});
     window_->show();
     if (wait_for_database && !QTest::qWaitFor([this] { return window_->database_loaded(); }, 10000))
         qWarning("the name database did not load in time");

@@ -36,6 +36,10 @@ class WindowFixture {
     void Close();
 
     const std::filesystem::path& settings_file() const { return settings_; }
+    // Where the window writes its report pages and exports.
+    const std::filesystem::path& output_folder() const { return output_; }
+    // Sends the pages and exports elsewhere (before Open()).
+    void SetOutputFolders(OutputFolders folders) { output_folders_ = std::move(folders); }
     // The settings file's text read back as UTF-8.
     std::string SettingsText() const;
 
@@ -48,6 +52,8 @@ class WindowFixture {
     TempDir dir_;
     std::filesystem::path settings_;
     std::filesystem::path database_;
+    std::filesystem::path output_;
+    OutputFolders output_folders_;
     DbObject db_;
     std::unique_ptr<ui::MainWindow> window_;
 };
