@@ -1,11 +1,14 @@
 // Times the desktop program as a parent meets it, on the real name database:
 // program start to a usable window, "开始起名" in the high-score mode to the
-// sorted list on screen, the longest stall of the window thread during a
-// super-lucky run with an open filter, and the peak memory after it.
+// sorted list on screen, a double click on a listed name to its detail window
+// painted with all its pages written, the longest stall of the window thread
+// during a super-lucky run with an open filter, and the peak memory after it.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/window_timings
 //   build/bench/window_timings --hold   (under X: keeps the filled list open,
 //                                         for the README's screenshot)
+//   build/bench/window_timings --hold-detail   (the same with the detail
+//                                         window of the first name open)
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,13 +22,18 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/ui/main_window.h"
 #include "db/db_object.h"
 #include "generation/ui/generation_controls.h"
+#include "generation/ui/result_list_view.h"
+#include "reports/ui/name_detail_window.h"
+#include "reports/ui/report_controls.h"
 
 namespace {
 
@@ -59,6 +67,20 @@ void Name(qinghe::ui::MainWindow& window, const char* mode, const char* start) {
     Find<QPushButton>(&window, start)->click();
 }
 
+// The double click on row `row` of the high-score list (what the list sends
+// for it) until the detail window has painted its name page: the analysis,
+// the six page files, the record saved, the window shown. Milliseconds.
+double OpenListedName(qinghe::ui::MainWindow& window, int row) {
+    auto* list = Find<qinghe::ui::ResultListView>(&window, "超级列表框_高分起名");
+    QElapsedTimer clock;
+    clock.start();
+    Q_EMIT list->rowActivated(row);
+    // Drawn off screen, so the name page is laid out and painted whatever
+    // the platform does with the window.
+    (void)window.reports().detail_window()->grab();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +107,21 @@ int main(int argc, char** argv) {
     std::printf("开始起名 (high score, boy, two characters) to %d sorted rows on screen: %lld ms\n",
                 list->model()->rowCount(), static_cast<long long>(clock.elapsed()));
     if (hold) return QApplication::exec();
+
+    const double first_open = OpenListedName(window, 0);
+    if (argc > 1 && std::string(argv[1]) == "--hold-detail") {
+        window.reports().detail_window()->move(40, 40);  // where the screenshot looks
+        return QApplication::exec();
+    }
+    std::vector<double> opens;
+    for (int row = 1; row <= 40; ++row)
+        opens.push_back(OpenListedName(window, row));
+    std::sort(opens.begin(), opens.end());
+    std::printf(
+        "double click on a listed name to its detail window shown, all pages written: "
+        "first %.1f ms (window created), then median %.1f ms, slowest %.1f ms (40 names)\n",
+        first_open, opens[opens.size() / 2], opens.back());
+    window.reports().detail_window()->close();
 
     window.ToolbarClicked(0);
     Find<QRadioButton>(&window, "单选框_超吉起名")->click();
