@@ -9,6 +9,7 @@
 #include "generation/ui/result_list_view.h"
 #include "records/naming_records.h"
 #include "records/ui/naming_record_model.h"
+#include "records/ui/stored_name_list.h"
 
 namespace qinghe::ui {
 
@@ -16,7 +17,7 @@ RecordsPage::RecordsPage(QWidget* parent) : QWidget(parent) {
     auto* group = NamedGroup(
         "分组框10", "姓名列表(双击姓名可查看详细解释,右键点击姓名可以删除不要的记录)", this);
     model_ = new NamingRecordModel(this);
-    list_ = new ResultListView(QStringLiteral("超级列表框_记录列表"), model_, group);
+    list_ = StoredNameList(QStringLiteral("超级列表框_记录列表"), model_, group);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     (new QVBoxLayout(group))->addWidget(list_);
     (new QVBoxLayout(this))->addWidget(group);

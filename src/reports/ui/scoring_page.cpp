@@ -13,6 +13,7 @@
 #include "base/ui/number_boxes.h"
 #include "generation/ui/result_list_view.h"
 #include "records/ui/naming_record_model.h"
+#include "records/ui/stored_name_list.h"
 
 namespace qinghe::ui {
 namespace {
@@ -77,7 +78,7 @@ ScoringPage::ScoringPage(QWidget* parent) : QWidget(parent) {
 
     auto* rated = NamedGroup("分组框12", "姓名列表(双击姓名可查看详细解释)", this);
     model_ = new NamingRecordModel(this);
-    list_ = new ResultListView(QStringLiteral("超级列表框_评分列表"), model_, rated);
+    list_ = StoredNameList(QStringLiteral("超级列表框_评分列表"), model_, rated);
     (new QVBoxLayout(rated))->addWidget(list_);
 
     auto* layout = new QVBoxLayout(this);
