@@ -39,9 +39,14 @@ DictionaryWindow::DictionaryWindow(DbObject& db, OutputFolders folders, QWidget*
     auto* row = new QHBoxLayout;
     row->addWidget(text_, 1);
     row->addWidget(query_);
+    // Only a single character has a page of its own: say so before asking.
+    auto* hint = new QLabel(QStringLiteral("每次查询一个汉字，如：铭"), this);
+    hint->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110);"));
     auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
     layout->addWidget(prompt);
     layout->addLayout(row);
+    layout->addWidget(hint);
     layout->addStretch();
     resize(QSize(289, 109).expandedTo(sizeHint()));
     connect(query_, &QPushButton::clicked, this, &DictionaryWindow::Query);
