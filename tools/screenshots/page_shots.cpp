@@ -18,6 +18,9 @@
 #include "app/ui/main_window.h"
 #include "db/db_object.h"
 #include "generation/ui/generation_controls.h"
+#include "generation/ui/result_list_view.h"
+#include "reports/ui/name_detail_window.h"
+#include "reports/ui/report_controls.h"
 
 namespace {
 
@@ -81,9 +84,18 @@ int main(int argc, char** argv) {
     save("page5_english");
     window.ToolbarClicked(2);
     save("page6_birth_chart");
-    for (int page : {2, 7, 8}) {
-        window.findChild<QTabWidget*>(QStringLiteral("高级选择夹1"))->setCurrentIndex(page);
-        save(QStringLiteral("page%1").arg(page).toUtf8().constData());
-    }
+    window.findChild<QTabWidget*>(QStringLiteral("高级选择夹1"))->setCurrentIndex(2);
+    save("page2");
+    // A rated name on the scoring page, and two opened names in the records.
+    window.ToolbarClicked(4);
+    Find<QLineEdit>(&window, "编辑框_评分名字")->setText(QStringLiteral("志强"));
+    Find<QPushButton>(&window, "按钮_评分")->click();
+    save("page7_scoring");
+    auto* high_score = Find<qinghe::ui::ResultListView>(&window, "超级列表框_高分起名");
+    for (int row : {0, 1})
+        Q_EMIT high_score->rowActivated(row);
+    window.reports().detail_window()->close();
+    window.ToolbarClicked(6);
+    save("page8_records");
     return 0;
 }
