@@ -71,6 +71,7 @@ class NameDetailWindowTest : public QObject {
     void ExportWritesTheShownPageAsPdf();
     void AnExportThatCannotBeWrittenSaysSo();
     void TheTabsFollowTheWindowsSize();
+    void PagesThatCannotBeWrittenAreSaidSo();
 };
 
 void NameDetailWindowTest::ADoubleClickOpensTheNamesReport() {
@@ -281,6 +282,25 @@ void NameDetailWindowTest::TheTabsFollowTheWindowsSize() {
     QTRY_COMPARE(window->size(), QSize(900, 650));
     QCOMPARE(window->tabs()->size() - small_tabs, QSize(200, 150));
     QCOMPARE(window->view(0)->size() - small_view, QSize(200, 150));
+}
+
+void NameDetailWindowTest::PagesThatCannotBeWrittenAreSaidSo() {
+    WindowFixture fixture(qinghe::test::ReportWindowFixture());
+    // Every folder to write to lies under a file, so none can be made.
+    const std::filesystem::path blocker = fixture.settings_file().parent_path() / "blocker";
+    std::filesystem::create_directories(blocker.parent_path());
+    std::ofstream(blocker) << "a file, not a folder";
+    fixture.SetOutputFolders({blocker / "data", blocker / "user"});
+    fixture.Open();
+    fixture.Find<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("李"));
+    fixture.Find<QTabWidget>("高级选择夹1")->setCurrentIndex(1);
+    auto* list = fixture.Find<QTableView>("超级列表框_高分起名");
+    FillList(list, {Listed(1, "李志强")});
+    DoubleClickRow(list, 0);
+    QVERIFY(qinghe::test::AnswerMessage().startsWith(QStringLiteral("无法写入")));
+    QVERIFY(fixture.window().reports().detail_window() == nullptr);
+    // The name is recorded all the same.
+    QCOMPARE(fixture.Find<QTableView>("超级列表框_记录列表")->model()->rowCount(), 1);
 }
 
 QTEST_MAIN(NameDetailWindowTest)

@@ -88,6 +88,13 @@ void ReportControls::ShowOpened(const OpenedName& opened) {
         return;
     }
     if (!opened.report) return;  // an empty row
+    if (opened.report->pages[0].empty()) {
+        // No folder took the pages: an empty window would look broken.
+        OpenMessageBox(pages_.window,
+                       QStringLiteral("无法写入姓名的解释页面，请检查数据文件夹是否可写。"),
+                       FromGbk(PromptTitle()), MessageIcon::kWarning);
+        return;
+    }
     // One detail window: the pages are shared files, so a second window
     // would read the other name's character pages when a tab is chosen.
     if (detail_ == nullptr) detail_ = new NameDetailWindow(pages_.window);
