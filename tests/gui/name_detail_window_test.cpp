@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "generation/ui/result_list_model.h"
+#include "generation/ui/result_list_view.h"
 #include "gui/support/report_support.h"
 #include "gui/support/window_fixture.h"
 #include "reports/ui/name_detail_window.h"
@@ -59,6 +60,8 @@ class NameDetailWindowTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void ADoubleClickOpensTheNamesReport();
+    void EveryScoredListOpensItsNames_data();
+    void EveryScoredListOpensItsNames();
     void AGbkOnlyCharacterShowsAsItself();
     void ATabReadsItsPageWhenChosen();
     void AShorterNameHidesTheTabsOfTheLongerOne();
@@ -104,6 +107,26 @@ void NameDetailWindowTest::ADoubleClickOpensTheNamesReport() {
     QVERIFY(Shown(window, 5).contains(QStringLiteral("李姓的起源")));
     // No context menu of the view's own.
     QCOMPARE(window->view(0)->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+void NameDetailWindowTest::EveryScoredListOpensItsNames_data() {
+    QTest::addColumn<QString>("list");
+    for (const char* list : {"超级列表框_高分起名", "超级列表框_超吉起名", "超级列表框_诗名列表",
+                             "超级列表框_组合列表", "超级列表框_小名列表"})
+        QTest::newRow(list) << QString::fromUtf8(list);
+}
+
+void NameDetailWindowTest::EveryScoredListOpensItsNames() {
+    QFETCH(QString, list);
+    ListedNames names({});
+    auto* view = names.fixture.window().findChild<qinghe::ui::ResultListView*>(list);
+    QVERIFY(view != nullptr);
+    FillList(view, {Listed(1, "李明")});
+    Q_EMIT view->rowActivated(0);  // what a double click or Enter on the row sends
+    NameDetailWindow* window = names.fixture.window().reports().detail_window();
+    QVERIFY(window != nullptr && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("李明姓名详细解释"));
+    QCOMPARE(names.records()->model()->rowCount(), 1);
 }
 
 void NameDetailWindowTest::AGbkOnlyCharacterShowsAsItself() {
