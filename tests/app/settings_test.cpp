@@ -29,7 +29,8 @@ TEST(SettingsTest, AllKeysRoundTripInSectionSettings) {
                      "明"_gbk,
                      "志强"_gbk,
                      "李 明;8;8;火;1,2,3,4,5;木木木;90|"_gbk,
-                     "dict.example.com"};
+                     "dict.example.com",
+                     "0"};
     ASSERT_TRUE(WriteSettings(dir / "config.dat", written));
     ProfileFile raw = ProfileFile::Load(dir / "config.dat");
     EXPECT_EQ(raw.Get("设置"_gbk, "姓氏"_gbk), "欧阳"_gbk);
@@ -43,6 +44,9 @@ TEST(SettingsTest, AllKeysRoundTripInSectionSettings) {
     EXPECT_EQ(read.scoring_name, written.scoring_name);
     EXPECT_EQ(read.naming_records, written.naming_records);
     EXPECT_EQ(read.dictionary_host, written.dictionary_host);
+    EXPECT_EQ(read.avoid_unsuitable, "0");
+    EXPECT_FALSE(AvoidUnsuitableFromSetting(read.avoid_unsuitable));
+    EXPECT_TRUE(AvoidUnsuitableFromSetting(""));  // the first run: on
 }
 
 TEST(SettingsTest, TheDictionaryHostHasADefaultAndKeepsAChoice) {
