@@ -2,8 +2,19 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <iterator>
 
 namespace qinghe::ui {
+namespace {
+
+// The widest text a column of a scored list usually holds; the columns are
+// sized from these once instead of measuring up to 100 001 rows.
+const QString kScoredSamples[] = {
+    QStringLiteral("10000"),  QStringLiteral("欧阳思齐"), QStringLiteral("简体笔划"),
+    QStringLiteral("繁体笔划"), QStringLiteral("金木水火"), QStringLiteral("32,25,24,49,25"),
+    QStringLiteral("金木水"),   QStringLiteral("评分")};
+
+}  // namespace
 
 ResultListView::ResultListView(const QString& name, QAbstractItemModel* model, QWidget* parent)
     : QTableView(parent) {
@@ -24,6 +35,12 @@ ResultListView::ResultListView(const QString& name, QAbstractItemModel* model, Q
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+    if (model->columnCount() == static_cast<int>(std::size(kScoredSamples)) + 1) {
+        const int padding = fontMetrics().height();
+        for (int column = 0; column < static_cast<int>(std::size(kScoredSamples)); ++column)
+            horizontalHeader()->resizeSection(
+                column, fontMetrics().horizontalAdvance(kScoredSamples[column]) + padding);
+    }
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { Q_EMIT rowActivated(index.row()); });
 }
