@@ -1,5 +1,7 @@
 #include "text/keep_hanzi.h"
 
+#include "text/split_characters.h"
+
 namespace qinghe {
 
 std::string KeepHanzi(std::string_view text) {
@@ -10,15 +12,15 @@ std::string KeepHanzi(std::string_view text) {
 
     std::string kept;
     for (size_t pos = 0; pos < compact.size();) {
-        auto lead = static_cast<unsigned char>(compact[pos]);
-        if (lead < 128) {
-            ++pos;
-            continue;
+        const size_t length = CharacterLengthAt(compact, pos);
+        if (length == 0) break;  // a lead byte cut off at the end
+        if (length == 2) {
+            auto lead = static_cast<unsigned char>(compact[pos]);
+            auto trail = static_cast<unsigned char>(compact[pos + 1]);
+            if (lead >= 176 && lead <= 247 && trail > 160 && trail != 255)
+                kept.append(compact, pos, 2);
         }
-        if (pos + 1 >= compact.size()) break;  // a lead byte cut off at the end
-        auto trail = static_cast<unsigned char>(compact[pos + 1]);
-        if (lead >= 176 && lead <= 247 && trail > 160 && trail != 255) kept.append(compact, pos, 2);
-        pos += 2;
+        pos += length;
     }
     return kept;
 }

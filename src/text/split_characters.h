@@ -7,16 +7,24 @@
 
 namespace qinghe {
 
-// The characters of a GBK text in order. A byte above 122 starts a two-byte
-// character (so bytes 123..127 do too); any other byte, a space included, is a
+// The characters of a GBK text in order. A GBK lead byte (0x81 and above)
+// starts a two-byte character; any other byte, a space included, is a
 // character of its own. A text of spaces only has no characters. A lead byte
 // cut off at the very end is not a character and is dropped.
+//
+// Only real lead bytes may start a pair: letting the ASCII bytes 123..127
+// ("{", "|", "}", "~", DEL) start one, as an older rule did, put a name such
+// as "李{志强" out of step so that 志 and 强 were never found.
 std::vector<std::string> SplitCharacters(std::string_view text);
+
+// The lowest byte that starts a two-byte GBK character.
+inline constexpr unsigned char kFirstGbkLeadByte = 0x81;
 
 // Length in bytes of the character starting at text[pos] by the same rule,
 // 0 when a lead byte has no second byte left.
 inline size_t CharacterLengthAt(std::string_view text, size_t pos) {
-    if (static_cast<unsigned char>(text[pos]) > 122) return pos + 1 < text.size() ? 2 : 0;
+    if (static_cast<unsigned char>(text[pos]) >= kFirstGbkLeadByte)
+        return pos + 1 < text.size() ? 2 : 0;
     return 1;
 }
 

@@ -25,9 +25,10 @@ TEST(KeepHanziTest, KeepsOnlyGb2312Hanzi) {
         EXPECT_EQ(KeepHanzi(c.text), c.expected);
 }
 
-TEST(KeepHanziTest, CutsPiecesAt128SoBytes123To127StayOneByte) {
-    // 0x7B '{' is a one-byte piece here; the following hanzi survives.
+TEST(KeepHanziTest, AsciiAndByte0x80StayOneBytePieces) {
+    // '{' (0x7B) and 0x80 are no lead bytes; the following hanzi survives.
     EXPECT_EQ(KeepHanzi("{"_gbk + "明"_gbk), "明"_gbk);
+    EXPECT_EQ(KeepHanzi(std::string("\x80") + "明"_gbk), "明"_gbk);
 }
 
 TEST(KeepHanziTest, LoneLeadByteAtTheEndIsDropped) {

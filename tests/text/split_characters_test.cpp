@@ -24,13 +24,19 @@ TEST(SplitCharactersTest, SplitsByTheByteRule) {
         {"欧阳志强"_gbk, {"欧"_gbk, "阳"_gbk, "志"_gbk, "强"_gbk}},
         {"ab"_gbk + "明"_gbk, {"a", "b", "明"_gbk}},
         {"明 华"_gbk, {"明"_gbk, " ", "华"_gbk}},
-        // Bytes 123..127 start a two-byte character too.
-        {"{x", {"{x"}},
+        // ASCII bytes never start a pair, 123..127 included: the name stays in step.
+        {"{x", {"{", "x"}},
         {"\x7F"
          "a",
-         {"\x7F"
-          "a"}},
-        {"z{", {"z"}},  // 'z' is 122, the last one-byte value; a lone '{' at the end is dropped
+         {"\x7F", "a"}},
+        {"z{", {"z", "{"}},
+        {"李{志强"_gbk, {"李"_gbk, "{", "志"_gbk, "强"_gbk}},
+        {"~"_gbk + "明"_gbk, {"~", "明"_gbk}},
+        // 0x80 is no GBK lead byte; 0x81 is the first.
+        {"\x80"
+         "a",
+         {"\x80", "a"}},
+        {"\x81\x40", {"\x81\x40"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitCharacters(c.text), c.expected) << c.text;
