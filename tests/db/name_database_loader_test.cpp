@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "db/name_database_schema.h"
 #include "support/fixture_database.h"
@@ -52,57 +57,164 @@ TEST(NameDatabaseLoaderTest, MissingCharacterReadsAsEmptyValues) {
     EXPECT_EQ(row.GetInt(kCnWordSimplifiedStrokes), 0);
 }
 
-TEST(NameDatabaseLoaderTest, MissingFileShowsTheAttachMessageAndLeavesEmptyLookUps) {
+// A bad file of one kind at `file`.
+using MakeBadFile = std::function<void(const std::filesystem::path& file)>;
+
+struct BadFileCase {
+    const char* what;
+    MakeBadFile make;
+    NameDatabaseFailure failure;
+    std::string message;  // UTF-8; "{file}" stands for the file's path
+};
+
+std::string WithPath(std::string message, const std::filesystem::path& file) {
+    const std::string placeholder = "{file}";
+    message.replace(message.find(placeholder), placeholder.size(), file.string());
+    return message;
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A name database large enough that cutting it in half cuts through tables.
+void WriteTruncatedDatabase(const std::filesystem::path& file) {
+    FixtureDatabase content;
+    for (int i = 0; i < 5000; ++i)
+        content.AddRow("QH_全唐诗", {std::int64_t{i}, std::string("诗"), std::string("李白")});
+    content.Write(file);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+void WriteDamagedDatabase(const std::filesystem::path& file) {
+    WriteTruncatedDatabase(file);
+    const auto half = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, half * 2);
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(static_cast<std::streamoff>(half));
+    bytes << std::string(16384, '\x5A');
+}
+
+void WriteOtherProgramsDatabase(const std::filesystem::path& file) {
+    DbObject other(TextBorder::kUtf8);
+    ASSERT_TRUE(other.Open(file, true));
+    ASSERT_TRUE(
+        other.Execute("create table notes (id integer, text varchar(100));"
+                      "insert into notes values (1, 'shopping list')"));
+}
+
+TEST(NameDatabaseLoaderTest, EveryBadFileIsRefusedOnceWithItsPathAndCause) {
+    const std::string attach = "将磁盘数据库附加到内存数据库失败！";
+    const BadFileCase cases[] = {
+        {"missing", [](auto&) {}, NameDatabaseFailure::kMissing, attach + "找不到文件“{file}”"},
+        {"a folder", [](auto& file) { std::filesystem::create_directory(file); },
+         NameDatabaseFailure::kNotAFile, attach + "“{file}”是文件夹，不是数据库文件"},
+        {"a pipe", [](auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+         NameDatabaseFailure::kNotAFile, attach + "“{file}”不是普通文件"},
+        {"zero bytes", [](auto& file) { WriteBytes(file, ""); }, NameDatabaseFailure::kNotADatabase,
+         attach + "“{file}”是空文件，不是SQLite数据库"},
+        {"random bytes",
+         [](auto& file) { WriteBytes(file, std::string(4096, '\x5A') + "not a database"); },
+         NameDatabaseFailure::kNotADatabase, attach + "“{file}”不是SQLite数据库"},
+        {"truncated", WriteTruncatedDatabase, NameDatabaseFailure::kNotADatabase,
+         attach + "“{file}”已损坏，不是完整的SQLite数据库"},
+        {"overwritten in the middle", WriteDamagedDatabase, NameDatabaseFailure::kNotADatabase,
+         "database disk image is malformed。“{file}”已损坏，不是完整的SQLite数据库"},
+        {"another program's database", WriteOtherProgramsDatabase,
+         NameDatabaseFailure::kNotANameDatabase,
+         "no such table: new_db.QH_CNWord。“{file}”不是名字数据库，其中没有名字表"},
+        {"a table missing", [](auto& file) { FixtureDatabase().Write(file, "QH_百家姓"); },
+         NameDatabaseFailure::kNotANameDatabase,
+         "no such table: new_db.QH_百家姓。“{file}”不是完整的名字数据库，缺少表QH_百家姓"},
+        {"a table with a column missing",
+         [](auto& file) { FixtureDatabase().Write(file, {}, "QH_EName"); },
+         NameDatabaseFailure::kNotANameDatabase,
+         "table QH_EName has 10 columns but 9 values were supplied。“{file}”中表QH_EName的列与本程"
+         "序不一致"},
+    };
+    for (const BadFileCase& c : cases) {
+        TempDir dir;
+        const auto file = dir / "namedata.db";
+        c.make(file);
+        DbObject db;
+        RecordingMessenger messenger;
+        const NameDatabaseLoad load = LoadNameDatabase(db, file, messenger);
+
+        EXPECT_EQ(load.failure, c.failure) << c.what;
+        const auto messages = messenger.messages();
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].text, WithPath(c.message, file)) << c.what;
+        EXPECT_EQ(GbkToUtf8(load.message), messages[0].text) << c.what;
+        EXPECT_EQ(messages[0].title, "青禾宝宝取名") << c.what;
+        EXPECT_EQ(messages[0].icon, MessageIcon::kError) << c.what;
+        // Nothing half-loaded stays behind: every look-up reads empty values.
+        EXPECT_FALSE(db.IsOpen()) << c.what;
+        EXPECT_EQ(db.Query("select * from QH_CNWord"_gbk).GetText(2), "") << c.what;
+    }
+}
+
+TEST(NameDatabaseLoaderTest, MissingFileIsNotCreated) {
     TempDir dir;
     DbObject db;
     RecordingMessenger messenger;
     LoadNameDatabase(db, dir / "namedata.db", messenger);
-    auto messages = messenger.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "将磁盘数据库附加到内存数据库失败！");
-    EXPECT_EQ(messages[0].title, "");
-    EXPECT_EQ(messages[0].icon, MessageIcon::kError);
-    EXPECT_FALSE(db.IsOpen());
-    EXPECT_EQ(db.Query("select * from QH_CNWord"_gbk).GetText(2), "");
     EXPECT_FALSE(std::filesystem::exists(dir / "namedata.db"));
 }
 
-TEST(NameDatabaseLoaderTest, FileThatIsNoDatabaseIsRefused) {
+// Reading permissions do not stop root, so as root the load runs in a child
+// process that has given up root first.
+std::string LoadAsUnprivilegedUser(const std::filesystem::path& file) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        DbObject db;
+        RecordingMessenger messenger;
+        const NameDatabaseLoad load = LoadNameDatabase(db, file, messenger);
+        std::string report =
+            load.failure == NameDatabaseFailure::kUnreadable ? "unreadable: " : "other: ";
+        for (const auto& message : messenger.messages())
+            report += message.text + "\n";
+        if (write(pipe_fds[1], report.data(), report.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(pipe_fds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return report;
+}
+
+TEST(NameDatabaseLoaderTest, UnreadableFileNamesTheMissingPermission) {
     TempDir dir;
-    std::ofstream(dir / "namedata.db") << "this is not a database, just some bytes\n";
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const auto file = dir / "namedata.db";
+    FixtureDatabase().Write(file);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EQ(
+        LoadAsUnprivilegedUser(file),
+        "unreadable: 将磁盘数据库附加到内存数据库失败！没有读取“" + file.string() + "”的权限\n");
+}
+
+TEST(NameDatabaseLoaderTest, FinishedCallbackIsHandedTheOutcome) {
+    TempDir dir;
     DbObject db;
     RecordingMessenger messenger;
-    LoadNameDatabase(db, dir / "namedata.db", messenger);
+    NameDatabaseLoad outcome;
+    {
+        std::jthread loader =
+            StartNameDatabaseLoad(db, dir / "namedata.db", messenger,
+                                  [&outcome](const NameDatabaseLoad& load) { outcome = load; });
+    }
+    EXPECT_EQ(outcome.failure, NameDatabaseFailure::kMissing);
     ASSERT_EQ(messenger.messages().size(), 1u);
-    EXPECT_FALSE(db.IsOpen());
-}
-
-TEST(NameDatabaseLoaderTest, TableWithWrongColumnCountRollsBackEverything) {
-    TempDir dir;
-    FixtureDatabase().Write(dir / "namedata.db", {}, "QH_EName");
-    DbObject db;
-    RecordingMessenger messenger;
-    LoadNameDatabase(db, dir / "namedata.db", messenger);
-    auto messages = messenger.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    // The library's own message, naming the counts.
-    EXPECT_NE(messages[0].text.find("has 10 columns but 9 values were supplied"), std::string::npos)
-        << messages[0].text;
-    EXPECT_EQ(messages[0].icon, MessageIcon::kError);
-    EXPECT_FALSE(db.IsOpen());
-    EXPECT_FALSE(db.Query("select * from QH_CNWord"_gbk));
-}
-
-TEST(NameDatabaseLoaderTest, MissingTableFailsTheCopyWithTheLibraryMessage) {
-    TempDir dir;
-    FixtureDatabase().Write(dir / "namedata.db", "QH_百家姓");
-    DbObject db;
-    RecordingMessenger messenger;
-    LoadNameDatabase(db, dir / "namedata.db", messenger);
-    auto messages = messenger.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find("no such table"), std::string::npos) << messages[0].text;
-    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(GbkToUtf8(outcome.message), messenger.messages()[0].text);
 }
 
 TEST(NameDatabaseLoaderTest, TableThatCannotBeCreatedShowsTheLibraryMessage) {
@@ -120,6 +232,7 @@ TEST(NameDatabaseLoaderTest, TableThatCannotBeCreatedShowsTheLibraryMessage) {
     auto messages = messenger.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "table QH_CNWord already exists");
+    EXPECT_EQ(messages[0].title, "青禾宝宝取名");
     EXPECT_FALSE(db.IsOpen());
 }
 
@@ -131,6 +244,7 @@ TEST(NameDatabaseLoaderTest, MemoryDatabaseThatCannotOpenShowsTheOpenMessage) {
     auto messages = messenger.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "打开内存数据库失败！");
+    EXPECT_EQ(messages[0].title, "青禾宝宝取名");
     EXPECT_EQ(messages[0].icon, MessageIcon::kError);
 }
 
