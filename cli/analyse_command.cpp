@@ -2,17 +2,20 @@
 // same the name page shows, or that page itself written to FILE.
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "base/atomic_file.h"
 #include "command.h"
+#include "name_argument.h"
 #include "reports/name_analysis.h"
 #include "reports/name_page.h"
-#include "reports/typed_name_check.h"
 #include "text/gbk.h"
 
 namespace qinghe::cli {
 namespace {
+
+constexpr const char* kUsage = "analyse 姓 名 [--html FILE] [--json]";
 
 std::string Utf8(const std::string& gbk) {
     return GbkToUtf8(gbk);
@@ -97,23 +100,18 @@ void PrintText(const NameAnalysis& a) {
 }
 
 int RunAnalyse(Invocation& invocation) {
-    const std::string html_file = TakeOption(invocation.args, "--html");
-    if (invocation.args.size() != 2) {
-        std::cerr << "usage: qinghe-cli analyse 姓 名 [--html FILE] [--json]\n";
-        return 2;
-    }
-    const std::string surname = Utf8ToGbk(invocation.args[0]);
-    const std::string given = Utf8ToGbk(invocation.args[1]);
-    if (const std::string refusal = CheckNameToRate(surname, given); !refusal.empty()) {
-        StderrMessenger().ShowMessage(refusal, PromptTitle(), MessageIcon::kNone);
-        return 1;
-    }
+    const std::optional<std::string> html_file = invocation.args.Take("--html");
+    const std::vector<std::string> name = invocation.args.TakePositionals(2, kUsage);
     DbObject db;
-    LoadDatabase(invocation, db);
+    if (!LoadDatabase(invocation, db)) return 1;
+    // The same check as the scoring tab's: a name the table does not fully
+    // know would be analysed with made-up zero strokes.
+    const std::string surname = CheckedName("analyse", NamePart::kSurname, name[0], db);
+    const std::string given = CheckedName("analyse", NamePart::kGivenName, name[1], db);
     const NameAnalysis analysis = AnalyseName(db, surname, given);
-    if (!html_file.empty()) {
-        if (!WriteFileAtomically(html_file, NamePageHtml(analysis), Durability::kScratch)) {
-            std::cerr << "qinghe-cli: cannot write " << html_file << "\n";
+    if (html_file) {
+        if (!WriteFileAtomically(*html_file, NamePageHtml(analysis), Durability::kScratch)) {
+            std::cerr << "qinghe-cli: cannot write " << Shown(*html_file) << "\n";
             return 1;
         }
         return 0;
@@ -125,7 +123,7 @@ int RunAnalyse(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration kAnalyse{"analyse", "analyse 姓 名 [--html FILE]", &RunAnalyse};
+const CommandRegistration kAnalyse{"analyse", kUsage, &RunAnalyse};
 
 }  // namespace
 }  // namespace qinghe::cli

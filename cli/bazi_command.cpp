@@ -5,6 +5,7 @@
 #include "birthchart/show_birth_chart.h"
 #include "birthchart/zodiac_advice.h"
 #include "command.h"
+#include "date_argument.h"
 #include "text/gbk.h"
 
 namespace qinghe::cli {
@@ -26,22 +27,6 @@ class CommandLinePage : public BirthChartPage {
     std::string report_;
 };
 
-// "2013-01-01" → "2013", "1", "1", the texts the date boxes would hold.
-// Anything not of that shape is passed on as it is for the chart to refuse.
-BirthDateTexts DateTexts(const std::string& date, const std::string& hour) {
-    auto trim_zeros = [](std::string text) {
-        const size_t first = text.find_first_not_of('0');
-        return first == std::string::npos ? (text.empty() ? text : "0") : text.substr(first);
-    };
-    const size_t first_dash = date.find('-');
-    const size_t second_dash = date.find('-', first_dash + 1);
-    if (first_dash == std::string::npos || second_dash == std::string::npos)
-        return {date, "", "", hour};
-    return {date.substr(0, first_dash),
-            trim_zeros(date.substr(first_dash + 1, second_dash - first_dash - 1)),
-            trim_zeros(date.substr(second_dash + 1)), trim_zeros(hour)};
-}
-
 Json ChartJson(const BirthChart& chart) {
     Json nayin = Json::array();
     for (const std::string& name : chart.nayin)
@@ -62,17 +47,19 @@ Json ChartJson(const BirthChart& chart) {
 
 int RunBazi(Invocation& invocation) {
     auto& args = invocation.args;
-    const std::string date = TakeOption(args, "--date");
-    const std::string hour = TakeOption(args, "--hour");
-    if (date.empty() || !args.empty()) {
-        std::cerr << "usage: qinghe-cli bazi --date YYYY-MM-DD [--hour 0-23] [--json]\n";
-        return 2;
-    }
+    const std::optional<std::string> date = args.Take("--date");
     // Without --hour the chart is for midnight, the first hour the box offers.
-    CommandLinePage page(DateTexts(Utf8ToGbk(date), Utf8ToGbk(hour.empty() ? "0" : hour)));
+    const std::string hour = args.Take("--hour").value_or("0");
+    args.ExpectNothingLeft();
+    if (!date) throw ArgumentError("--date is missing; it takes a date as YYYY-MM-DD");
+    const auto hour_number = WholeNumber("--hour", hour, 0, 23);
+
+    CommandLinePage page(DateArgument(*date, std::to_string(hour_number)));
     StderrMessenger messenger;
+    // A date the calendar refuses (2013-02-30, 1800-01-01) is answered by
+    // the chart's own message, a bad argument like any other.
     const std::optional<BirthChart> chart = ShowBirthChart(page, messenger);
-    if (!chart) return 1;
+    if (!chart) return 2;
     if (invocation.json)
         PrintJson(ChartJson(*chart));
     else
@@ -80,7 +67,7 @@ int RunBazi(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration kBazi{"bazi", "bazi --date YYYY-MM-DD [--hour 0-23]", &RunBazi};
+const CommandRegistration kBazi{"bazi", "bazi --date YYYY-MM-DD [--hour 0-23] [--json]", &RunBazi};
 
 }  // namespace
 }  // namespace qinghe::cli

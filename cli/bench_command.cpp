@@ -37,8 +37,9 @@ long PeakMegabytes() {
 }
 
 int RunBench(Invocation& invocation) {
+    invocation.args.ExpectNothingLeft();
     DbObject db;
-    LoadDatabase(invocation, db);
+    if (!LoadDatabase(invocation, db)) return 1;
     GenerationInputs high;
     high.mode = GenerationMode::kHighScore;
     high.surname = Utf8ToGbk("李");
@@ -85,7 +86,7 @@ int RunBench(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration kBench{"bench", "bench   (also: --bench)", &RunBench};
+const CommandRegistration kBench{"bench", "bench [--json]   (also: --bench)", &RunBench};
 
 }  // namespace
 }  // namespace qinghe::cli

@@ -1,6 +1,5 @@
 #include "command.h"
 
-#include <algorithm>
 #include <iostream>
 
 #include "base/run_directory.h"
@@ -30,23 +29,12 @@ void StderrMessenger::ShowMessage(const std::string& text, const std::string& ti
     std::cerr << "[" << GbkToUtf8(title) << "] " << GbkToUtf8(text) << std::endl;
 }
 
-void LoadDatabase(const Invocation& invocation, DbObject& db) {
+bool LoadDatabase(const Invocation& invocation, DbObject& db) {
     StderrMessenger messenger;
-    LoadNameDatabase(db, invocation.database.empty() ? NameDatabasePath() : invocation.database,
-                     messenger);
-}
-
-std::string TakeOption(std::vector<std::string>& args, const std::string& name) {
-    auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return {};
-    std::string value;
-    if (std::next(it) != args.end()) {
-        value = *std::next(it);
-        args.erase(it, std::next(it, 2));
-    } else {
-        args.erase(it);
-    }
-    return value;
+    return LoadNameDatabase(db,
+                            invocation.database.empty() ? NameDatabasePath() : invocation.database,
+                            messenger)
+        .ok();
 }
 
 void PrintJson(const Json& value) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "arguments.h"
 #include "base/messenger.h"
 #include "db/db_object.h"
 
@@ -17,11 +18,14 @@ using Json = nlohmann::ordered_json;
 // What a command gets: its own arguments (UTF-8, options included) and the
 // shared options.
 struct Invocation {
-    std::vector<std::string> args;
+    Arguments args;
     bool json = false;
     std::filesystem::path database;  // --db, else the run directory's data/namedata.db
 };
 
+// A command returns its exit code: 0 done, 1 the answer is "no" or the name
+// database could not be loaded. Bad arguments are thrown as ArgumentError
+// and end with exit code 2.
 struct Command {
     std::string name;
     std::string usage;
@@ -42,11 +46,10 @@ class StderrMessenger : public Messenger {
     void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
 };
 
-// Loads the name database the way the program does, messages on stderr.
-void LoadDatabase(const Invocation& invocation, DbObject& db);
+// Loads the name database the way the program does. False when it could not
+// be loaded; the one message saying why is then on stderr.
+bool LoadDatabase(const Invocation& invocation, DbObject& db);
 
-// Takes "--name value" out of args; "" when absent.
-std::string TakeOption(std::vector<std::string>& args, const std::string& name);
 // Prints JSON or text to stdout.
 void PrintJson(const Json& value);
 

@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "cli_host.h"
 #include "command.h"
 #include "generation/generation_engine.h"
+#include "name_argument.h"
 #include "sound_json.h"
+#include "text/code_points.h"
 #include "text/gbk.h"
+#include "text/gbk_literal.h"
 #include "text/split_characters.h"
+#include "text/strict_gbk.h"
 
 namespace qinghe::cli {
 namespace {
@@ -20,70 +25,127 @@ const char* const kUsage =
     "             [--limit N] [--seed N] [--second 志 | --third 强] [--filter-second 金水] "
     "[--filter-third 木]\n"
     "             [--require 金木水火土] [--forbid 火] [--chars 明华] [--pattern AA|小A|A儿|阿A]\n"
-    "             [--given 明 --gender 1|2|3] [--allow-unsuitable]";
+    "             [--given 明 --gender 1|2|3] [--allow-unsuitable] [--json]";
+
+// What the arguments ask for; the names are checked once the name database
+// is loaded, since the check asks its character table.
+struct Request {
+    GenerationInputs inputs;
+    std::string surname;                // UTF-8, unchecked
+    std::optional<std::string> given;   // --given
+    std::optional<std::string> second;  // --second
+    std::optional<std::string> third;   // --third
+    size_t limit = SIZE_MAX;
+    std::uint32_t seed = 0;
+};
 
 // Element boxes in the caption order 金 木 水 火 土; a row named on the
-// command line is ticked with the elements it lists.
-ElementFilterRow FilterRow(const std::string& elements_utf8) {
+// command line is ticked with the elements it lists, and lists nothing else.
+ElementFilterRow FilterRow(std::string_view option, const std::string& elements_utf8) {
+    static const std::u32string kCaptions = U"金木水火土";
+    const DecodedText decoded = DecodeUtf8(elements_utf8);
+    const bool only_elements =
+        !decoded.malformed && !decoded.code_points.empty() &&
+        decoded.code_points.find_first_not_of(kCaptions) == std::u32string::npos;
+    if (!only_elements)
+        throw ArgumentError(std::string(option) + " takes elements from 金木水火土, not " +
+                            Shown(elements_utf8));
     ElementFilterRow row;
     row.master = true;
-    const char* captions[] = {"金", "木", "水", "火", "土"};
-    for (size_t i = 0; i < 5; ++i)
-        row.elements[i] = elements_utf8.find(captions[i]) != std::string::npos;
+    for (size_t i = 0; i < kCaptions.size(); ++i)
+        row.elements[i] = decoded.code_points.find(kCaptions[i]) != std::u32string::npos;
     return row;
 }
 
-bool ParseInputs(std::vector<std::string> args, GenerationInputs& in, std::string* error) {
-    static const std::map<std::string, GenerationMode> kModes = {
+// The characters to combine or to pick from poems: any text GBK can hold.
+std::string CharsArgument(const std::string& utf8) {
+    const StrictGbk chars = Utf8ToGbkStrict(utf8);
+    if (chars.malformed) throw ArgumentError("--chars is no valid UTF-8 text");
+    if (chars.refused != 0)
+        throw ArgumentError("--chars holds " + CodePointName(chars.refused) +
+                            ", which the program cannot write in GBK");
+    return chars.gbk;
+}
+
+Request ReadRequest(Arguments& args) {
+    static const std::map<std::string, GenerationMode, std::less<>> kModes = {
         {"high", GenerationMode::kHighScore},      {"super", GenerationMode::kSuperLucky},
         {"classic", GenerationMode::kClassic},     {"poem", GenerationMode::kPoetry},
         {"combine", GenerationMode::kCombination}, {"nickname", GenerationMode::kNickname},
         {"english", GenerationMode::kEnglish}};
-    static const std::map<std::string, NicknamePattern> kPatterns = {
+    static const std::map<std::string, NicknamePattern, std::less<>> kPatterns = {
         {"AA", NicknamePattern::kDoubled},
         {"小A", NicknamePattern::kXiaoPrefix},
         {"A儿", NicknamePattern::kErSuffix},
         {"阿A", NicknamePattern::kAhPrefix}};
-    auto mode = kModes.find(TakeOption(args, "--mode"));
-    if (mode == kModes.end()) return *error = "--mode is missing or unknown", false;
-    in.mode = mode->second;
-    in.surname = Utf8ToGbk(TakeOption(args, "--surname"));
-    std::string sex = TakeOption(args, "--sex");
-    in.sex = Utf8ToGbk(sex.empty() ? "男" : sex);
-    in.name_length = Utf8ToGbk(TakeOption(args, "--length") == "1" ? "一字" : "二字");
+    Request request;
+    GenerationInputs& in = request.inputs;
 
-    if (std::string second = TakeOption(args, "--second"); !second.empty())
-        in.generation_char = {GenerationCharKind::kSecond, Utf8ToGbk(second), ""};
-    if (std::string third = TakeOption(args, "--third"); !third.empty())
-        in.generation_char = {GenerationCharKind::kThird, "", Utf8ToGbk(third)};
+    const std::optional<std::string> mode = args.Take("--mode");
+    if (!mode)
+        throw ArgumentError(
+            "--mode is missing; it takes high|super|classic|poem|combine|"
+            "nickname|english");
+    in.mode =
+        kModes
+            .find(Choice("--mode", *mode,
+                         {"high", "super", "classic", "poem", "combine", "nickname", "english"}))
+            ->second;
+    request.surname = args.Take("--surname").value_or("");
+    in.sex = Utf8ToGbk(Choice("--sex", args.Take("--sex").value_or("男"), {"男", "女"}));
+    const std::string length = Choice("--length", args.Take("--length").value_or("2"), {"1", "2"});
+    in.name_length = length == "1" ? "一字"_gbk : "二字"_gbk;
+
+    request.second = args.Take("--second");
+    request.third = args.Take("--third");
+    if (request.second && request.third)
+        throw ArgumentError(
+            "--second and --third exclude each other: a generation character "
+            "is the second or the third");
 
     for (auto [option, row] : {std::pair{"--filter-second", &in.filters.second},
                                std::pair{"--filter-third", &in.filters.third},
                                std::pair{"--require", &in.filters.required},
                                std::pair{"--forbid", &in.filters.forbidden}}) {
-        auto it = std::find(args.begin(), args.end(), option);
-        if (it != args.end()) *row = FilterRow(TakeOption(args, option));
+        if (std::optional<std::string> elements = args.Take(option))
+            *row = FilterRow(option, *elements);
     }
 
-    std::string chars = Utf8ToGbk(TakeOption(args, "--chars"));
-    in.combination_text = chars;
-    for (const std::string& c : SplitCharacters(chars))
+    in.combination_text = CharsArgument(args.Take("--chars").value_or(""));
+    for (const std::string& c : SplitCharacters(in.combination_text))
         in.poem_boxes.push_back({c, true});
 
-    if (std::string pattern = TakeOption(args, "--pattern"); !pattern.empty()) {
-        auto it = kPatterns.find(pattern);
-        if (it == kPatterns.end()) return *error = "--pattern must be AA, 小A, A儿 or 阿A", false;
-        in.nickname = it->second;
-    }
-    if (auto flag = std::find(args.begin(), args.end(), "--allow-unsuitable"); flag != args.end()) {
-        in.avoid_unsuitable = false;
-        args.erase(flag);
-    }
-    in.english_given = Utf8ToGbk(TakeOption(args, "--given"));
-    if (std::string gender = TakeOption(args, "--gender"); !gender.empty())
-        in.english_gender = std::stoi(gender);
-    if (!args.empty()) return *error = "unknown argument " + args.front(), false;
-    return true;
+    if (std::optional<std::string> pattern = args.Take("--pattern"))
+        in.nickname =
+            kPatterns.find(Choice("--pattern", *pattern, {"AA", "小A", "A儿", "阿A"}))->second;
+    // Names with unsuitable characters or sound-alike words are kept off
+    // the lists unless asked for.
+    if (args.TakeFlag("--allow-unsuitable")) in.avoid_unsuitable = false;
+    request.given = args.Take("--given");
+    if (std::optional<std::string> gender = args.Take("--gender"))
+        in.english_gender = std::stoi(Choice("--gender", *gender, {"1", "2", "3"}));
+    if (std::optional<std::string> limit = args.Take("--limit"))
+        request.limit = static_cast<size_t>(WholeNumber("--limit", *limit, 1, 1000000));
+    if (std::optional<std::string> seed = args.Take("--seed"))
+        request.seed = static_cast<std::uint32_t>(WholeNumber("--seed", *seed, 0, UINT32_MAX));
+    args.ExpectNothingLeft();
+    return request;
+}
+
+// The names of the request through the core's one name check.
+void CheckNames(Request& request, DbObject& db) {
+    GenerationInputs& in = request.inputs;
+    in.surname = CheckedName("--surname", NamePart::kSurname, request.surname, db);
+    if (in.mode == GenerationMode::kEnglish)
+        in.english_given =
+            CheckedName("--given", NamePart::kGivenName, request.given.value_or(""), db);
+    if (request.second)
+        in.generation_char = {GenerationCharKind::kSecond,
+                              CheckedName("--second", NamePart::kCharacter, *request.second, db),
+                              ""};
+    if (request.third)
+        in.generation_char = {GenerationCharKind::kThird, "",
+                              CheckedName("--third", NamePart::kCharacter, *request.third, db)};
 }
 
 ResultList ListOf(GenerationMode mode) {
@@ -150,24 +212,16 @@ void PrintEnglishRows(const std::vector<EnglishNameRow>& rows, size_t limit, boo
 }
 
 int RunGenerate(Invocation& invocation) {
-    std::vector<std::string> args = invocation.args;
-    std::string limit_text = TakeOption(args, "--limit");
-    std::string seed_text = TakeOption(args, "--seed");
-    GenerationInputs inputs;
-    std::string error;
-    if (!ParseInputs(args, inputs, &error)) {
-        std::cerr << "qinghe-cli: " << error << "\nusage: qinghe-cli " << kUsage << "\n";
-        return 2;
-    }
-    size_t limit = limit_text.empty() ? SIZE_MAX : std::stoul(limit_text);
-
+    Request request = ReadRequest(invocation.args);
     DbObject db;
-    LoadDatabase(invocation, db);
+    if (!LoadDatabase(invocation, db)) return 1;
+    CheckNames(request, db);
+    const GenerationInputs& inputs = request.inputs;
+
     CliHost host(inputs);
     RunControl control;
     EngineOptions options;
-    if (!seed_text.empty())
-        options.shuffle_seed = static_cast<std::uint32_t>(std::stoul(seed_text));
+    options.shuffle_seed = request.seed;
     GenerationEngine(db, host, control, options).Run();
 
     if (inputs.mode == GenerationMode::kClassic) {
@@ -176,9 +230,9 @@ int RunGenerate(Invocation& invocation) {
         else
             std::cout << GbkToUtf8(host.classic_text()) << "\n";
     } else if (inputs.mode == GenerationMode::kEnglish) {
-        PrintEnglishRows(host.english_rows(), limit, invocation.json);
+        PrintEnglishRows(host.english_rows(), request.limit, invocation.json);
     } else {
-        PrintNameRows(host.rows(ListOf(inputs.mode)), limit, invocation.json);
+        PrintNameRows(host.rows(ListOf(inputs.mode)), request.limit, invocation.json);
     }
     return 0;
 }

@@ -3,25 +3,31 @@
 
 #include "command.h"
 #include "db/name_database_schema.h"
+#include "numerology/name_validation.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
+#include "text/strict_gbk.h"
 
 namespace qinghe::cli {
 namespace {
 
+constexpr const char* kUsage = "lookup 字 [--json]";
+
 int RunLookup(Invocation& invocation) {
-    if (invocation.args.size() != 1) {
-        std::cerr << "usage: qinghe-cli lookup 字 [--json]\n";
-        return 2;
-    }
+    const std::string typed = invocation.args.TakePositionals(1, kUsage).front();
     DbObject db;
-    LoadDatabase(invocation, db);
-    RecordSet row =
-        db.Query("select * from QH_CNWord where 汉字=?"_gbk, {Utf8ToGbk(invocation.args[0])});
-    if (!row.HasRow()) {
-        std::cerr << "qinghe-cli: " << invocation.args[0] << " is not in the character table\n";
+    if (!LoadDatabase(invocation, db)) return 1;
+    const StrictGbk character = Utf8ToGbkStrict(typed);
+    const NameCheck check =
+        CheckTypedName(NamePart::kCharacter, character, KnownInCharacterTable(db));
+    // A character the table lacks is an answer, not a mistake.
+    if (check.refusal == NameRefusal::kNotInTable) {
+        std::cerr << "qinghe-cli: " << GbkToUtf8(check.message) << "\n";
         return 1;
     }
+    if (!check.accepted()) throw ArgumentError("lookup: " + GbkToUtf8(check.message));
+
+    RecordSet row = db.Query("select * from QH_CNWord where 汉字=?"_gbk, {character.gbk});
     const TableSchema table = NameDatabaseTables(TextBorder::kUtf8).front();
     Json json = Json::object();
     for (size_t i = 0; i < table.fields.size(); ++i) {
@@ -40,7 +46,7 @@ int RunLookup(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration kLookup{"lookup", "lookup 字", &RunLookup};
+const CommandRegistration kLookup{"lookup", kUsage, &RunLookup};
 
 }  // namespace
 }  // namespace qinghe::cli

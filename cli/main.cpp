@@ -1,39 +1,81 @@
 // qinghe-cli: the naming core without a window. UTF-8 on the terminal.
+// Exit codes: 0 done; 1 the answer is "no" (a character not in the table,
+// say) or the name database could not be loaded; 2 bad arguments.
 #include <algorithm>
 #include <iostream>
 
+#include "arguments.h"
 #include "command.h"
 
+namespace qinghe::cli {
 namespace {
 
-int PrintUsage() {
-    std::cerr << "usage: qinghe-cli <command> [arguments] [--json] [--db namedata.db]\n\n";
-    std::vector<qinghe::cli::Command> commands = qinghe::cli::Commands();
+void PrintUsage(std::ostream& out) {
+    out << "usage: qinghe-cli <command> [arguments] [--json] [--db namedata.db]\n\n";
+    std::vector<Command> commands = Commands();
     std::sort(commands.begin(), commands.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
     for (const auto& command : commands)
-        std::cerr << "  qinghe-cli " << command.usage << "\n";
-    return 2;
+        out << "  qinghe-cli " << command.usage << "\n";
+    out << "  qinghe-cli help   (also --help; qinghe-cli <command> --help)\n\n"
+           "exit codes: 0 done, 1 not found or no name database, 2 bad arguments\n";
+}
+
+const Command* FindCommand(const std::string& name) {
+    for (const Command& command : Commands())
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+bool IsHelp(const std::string& arg) {
+    return arg == "help" || arg == "--help" || arg == "-h";
+}
+
+int Run(std::vector<std::string> raw) {
+    if (raw.empty()) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    std::string verb = raw.front();
+    raw.erase(raw.begin());
+    if (IsHelp(verb)) {
+        const Command* command = raw.empty() ? nullptr : FindCommand(raw.front());
+        if (command != nullptr)
+            std::cout << "usage: qinghe-cli " << command->usage << "\n";
+        else
+            PrintUsage(std::cout);
+        return 0;
+    }
+    if (verb == "--bench") verb = "bench";
+    const Command* command = FindCommand(verb);
+    if (command == nullptr)
+        throw ArgumentError("unknown command " + Shown(verb) +
+                            " (the command comes first; qinghe-cli help lists them)");
+
+    Invocation invocation{Arguments(std::move(raw)), false, {}};
+    if (invocation.args.TakeFlag("--help") || invocation.args.TakeFlag("-h")) {
+        std::cout << "usage: qinghe-cli " << command->usage << "\n";
+        return 0;
+    }
+    invocation.json = invocation.args.TakeFlag("--json");
+    if (std::optional<std::string> database = invocation.args.Take("--db")) {
+        if (database->empty()) throw ArgumentError("--db takes the path of a namedata.db file");
+        invocation.database = *database;
+    }
+    return command->run(invocation);
 }
 
 }  // namespace
+}  // namespace qinghe::cli
 
 int main(int argc, char** argv) {
-    if (argc < 2) return PrintUsage();
-    qinghe::cli::Invocation invocation;
-    std::string verb = argv[1];
-    if (verb == "--bench") verb = "bench";
-    for (int i = 2; i < argc; ++i)
-        invocation.args.emplace_back(argv[i]);
-    auto& args = invocation.args;
-    if (auto it = std::find(args.begin(), args.end(), "--json"); it != args.end()) {
-        invocation.json = true;
-        args.erase(it);
+    try {
+        return qinghe::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const qinghe::cli::ArgumentError& error) {
+        std::cerr << "qinghe-cli: " << error.what() << std::endl;
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "qinghe-cli: " << error.what() << std::endl;
+        return 1;
     }
-    invocation.database = qinghe::cli::TakeOption(args, "--db");
-
-    for (const auto& command : qinghe::cli::Commands())
-        if (command.name == verb) return command.run(invocation);
-    std::cerr << "qinghe-cli: unknown command '" << verb << "'\n";
-    return PrintUsage();
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "command.h"
+#include "name_argument.h"
 #include "numerology/name_score.h"
 #include "quality/name_sound.h"
 #include "sound_json.h"
@@ -11,15 +12,16 @@
 namespace qinghe::cli {
 namespace {
 
+constexpr const char* kUsage = "score 姓 名 [--json]";
+
 int RunScore(Invocation& invocation) {
-    if (invocation.args.size() != 2) {
-        std::cerr << "usage: qinghe-cli score 姓 名 [--json]\n";
-        return 2;
-    }
+    const std::vector<std::string> name = invocation.args.TakePositionals(2, kUsage);
     DbObject db;
-    LoadDatabase(invocation, db);
-    const std::string surname = Utf8ToGbk(invocation.args[0]);
-    const std::string given = Utf8ToGbk(invocation.args[1]);
+    if (!LoadDatabase(invocation, db)) return 1;
+    // Only names the table fully knows are scored: anything else would give
+    // a made-up score from zero strokes.
+    const std::string surname = CheckedName("score", NamePart::kSurname, name[0], db);
+    const std::string given = CheckedName("score", NamePart::kGivenName, name[1], db);
     CharTable table;
     for (const std::string& c : SplitCharacters(surname + given))
         table.Add(LoadCharInfo(db, c));
@@ -46,7 +48,7 @@ int RunScore(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration kScore{"score", "score 姓 名", &RunScore};
+const CommandRegistration kScore{"score", kUsage, &RunScore};
 
 }  // namespace
 }  // namespace qinghe::cli

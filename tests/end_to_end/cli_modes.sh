@@ -62,7 +62,7 @@ nickname=$("$cli" generate --mode nickname --surname 王 --pattern 小A --limit 
 grep -q '王小' <<<"$nickname" || fail "nickname: $nickname"
 
 "$cli" generate --mode english --surname 李 --given 晓 --gender 1 >/dev/null || fail "english"
-messages=$("$cli" generate --mode high --surname '' 2>&1 >/dev/null)
+messages=$("$cli" generate --mode high --surname '' 2>&1 >/dev/null) && fail "empty surname accepted"
 grep -q '请输入姓氏' <<<"$messages" || fail "empty surname message"
 
 bazi=$("$cli" bazi --date 2013-01-01 --hour 0 --json)
