@@ -1,10 +1,13 @@
 #include "app/profile_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "base/atomic_file.h"
+#include "text/code_points.h"
+#include "text/gbk.h"
 
 namespace qinghe {
 namespace {
@@ -59,15 +62,39 @@ std::string DecodeValue(std::string_view raw) {
     return std::string(value);
 }
 
+// A hand-edited file in UTF-8, told from the GBK the program writes. GBK
+// Chinese is almost never valid UTF-8 (the "[设置]" of every file the program
+// writes is not), while UTF-8 Chinese is often valid GBK by chance, so valid
+// UTF-8 with a Chinese character in it is taken as UTF-8 even then.
+bool IsHandEditedUtf8(std::string_view bytes) {
+    const DecodedText decoded = DecodeUtf8(bytes);
+    return !decoded.malformed &&
+           std::any_of(decoded.code_points.begin(), decoded.code_points.end(), IsChineseCharacter);
+}
+
 }  // namespace
 
 ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
-    ProfileFile profile;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return profile;
+    if (!in) return {};
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    const std::string content = buffer.str();
+    return Parse(buffer.str());
+}
+
+ProfileFile ProfileFile::Parse(std::string_view bytes) {
+    ProfileFile profile;
+    std::string content;
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kUtf8Mark)) {
+        content = Utf8ToGbk(bytes.substr(kUtf8Mark.size()));
+        profile.read_as_utf8_ = true;
+    } else if (IsHandEditedUtf8(bytes)) {
+        content = Utf8ToGbk(bytes);
+        profile.read_as_utf8_ = true;
+    } else {
+        content = std::string(bytes);
+    }
 
     std::vector<Line>* lines = &profile.preamble_;
     size_t start = 0;

@@ -10,11 +10,14 @@ namespace qinghe {
 
 enum class Durability {
     kScratch,  // pages rewritten on every use: no wait for the disk
-    kSynced,   // settings: on the disk before the rename, so a crash loses nothing
+    kSynced,   // settings: on the disk before the rename, and the rename on the
+               // disk after it, so a crash or power cut loses nothing
 };
 
 // Creates the file's folder when missing. False when any step fails; the old
-// file is then untouched and no temporary file is left behind.
+// file is then untouched and no temporary file is left behind. Temporary
+// files that earlier writes of the same file left (a process killed
+// half-way) are removed first.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          Durability durability = Durability::kSynced);
 

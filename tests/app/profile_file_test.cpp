@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -116,10 +120,63 @@ TEST(ProfileFileTest, BadFilesReadWhatCanBeReadAndNeverCrash) {
         c = static_cast<char>(random());
     WriteBytes(dir / "garbage.dat", garbage + "\n[s]\nk=v\n");
     EXPECT_EQ(ProfileFile::Load(dir / "garbage.dat").Get("s", "k"), "v");
+}
 
-    WriteBytes(dir / "utf8.dat", "[设置]\n姓氏=李\n");  // not GBK: found only by UTF-8 bytes
-    EXPECT_EQ(ProfileFile::Load(dir / "utf8.dat").Get("设置"_gbk, "姓氏"_gbk), "");
-    EXPECT_EQ(ProfileFile::Load(dir / "utf8.dat").Get("设置", "姓氏"), "李");
+TEST(ProfileFileTest, HandWrittenUtf8IsReadAsUtf8AndSavedAsGbk) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool utf8;
+        const char* surname;  // UTF-8
+    };
+    const Case cases[] = {
+        {"UTF-8 that is not GBK-shaped", "[设置]\n姓氏=李\n", true, "李"},
+        // These UTF-8 bytes happen to form well-formed GBK pairs too.
+        {"UTF-8 that is GBK-shaped by chance", "[设置]\n姓氏=欧阳\n名字个数=1\n", true, "欧阳"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[设置]\r\n姓氏=欧阳\r\n", true, "欧阳"},
+        {"GBK as the program writes it", "[设置]\r\n姓氏=欧阳\r\n"_gbk, false, "欧阳"},
+        {"GBK section with ASCII keys", "[设置]"_gbk + "\nk=v\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        const ProfileFile profile = ProfileFile::Parse(c.bytes);
+        EXPECT_EQ(profile.read_as_utf8(), c.utf8) << c.what;
+        EXPECT_EQ(GbkToUtf8(profile.Get("设置"_gbk, "姓氏"_gbk)), c.surname) << c.what;
+    }
+
+    test::TempDir dir;
+    WriteBytes(dir / "config.dat", "[设置]\n姓氏=欧阳\n名字个数=1\n");
+    ProfileFile profile = ProfileFile::Load(dir / "config.dat");
+    EXPECT_EQ(profile.Get("设置"_gbk, "名字个数"_gbk), "1");
+    ASSERT_TRUE(profile.Save(dir / "config.dat"));
+    const std::string saved = ReadBytes(dir / "config.dat");
+    EXPECT_EQ(saved, "[设置]\r\n姓氏=欧阳\r\n名字个数=1\r\n"_gbk);
+    EXPECT_FALSE(ProfileFile::Load(dir / "config.dat").read_as_utf8());
+}
+
+// A pid that no process has now.
+pid_t DeadPid() {
+    for (pid_t pid = 4000000;; --pid)
+        if (kill(pid, 0) != 0 && errno == ESRCH) return pid;
+}
+
+TEST(ProfileFileTest, SaveRemovesTemporaryFilesOfEarlierSaves) {
+    test::TempDir dir;
+    const auto file = dir / "config.dat";
+    const std::string dead = "config.dat.tmp-" + std::to_string(DeadPid());
+    const std::string living = "config.dat.tmp-1";  // init runs: its save may be under way
+    for (const std::string& name :
+         {dead, living, std::string("config.dat.tmp-notes"), std::string("other.dat.tmp-7")})
+        WriteBytes(dir / name, "half a file");
+    ProfileFile profile;
+    profile.Set("s", "k", "v");
+    ASSERT_TRUE(profile.Save(file));
+
+    EXPECT_FALSE(std::filesystem::exists(dir / dead));
+    EXPECT_TRUE(std::filesystem::exists(dir / living));
+    EXPECT_TRUE(std::filesystem::exists(dir / "config.dat.tmp-notes"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "other.dat.tmp-7"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ("config.dat.tmp-" + std::to_string(getpid()))));
+    EXPECT_EQ(ProfileFile::Load(file).Get("s", "k"), "v");
 }
 
 TEST(ProfileFileTest, FailedSaveReportsAndLeavesTheOldFile) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "app/profile_file.h"
 #include "support/temp_dir.h"
@@ -75,6 +77,23 @@ TEST(SettingsTest, SavedIndexesRestoreByTheirNumber) {
         EXPECT_EQ(SexIndexFromSetting(c.value), c.sex) << c.value;
         EXPECT_EQ(NameLengthIndexFromSetting(c.value), c.name_length) << c.value;
     }
+}
+
+TEST(SettingsTest, HandEditedUtf8FileIsReadAndWrittenBackAsGbk) {
+    test::TempDir dir;
+    const auto file = dir / "config.dat";
+    std::ofstream(file, std::ios::binary) << "[设置]\n姓氏=欧阳\n性别=1\n名字个数=1\n";
+    Settings settings = ReadSettings(file);
+    EXPECT_EQ(settings.surname, "欧阳"_gbk);
+    EXPECT_EQ(SexIndexFromSetting(settings.sex), 1);
+    EXPECT_EQ(NameLengthIndexFromSetting(settings.name_length), 1);
+
+    ASSERT_TRUE(WriteSettings(file, settings));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("姓氏"_gbk + "=" + "欧阳"_gbk), std::string::npos);
+    EXPECT_EQ(bytes.find("欧阳"), std::string::npos);  // no UTF-8 left
+    EXPECT_EQ(ReadSettings(file).surname, "欧阳"_gbk);
 }
 
 TEST(SettingsTest, DefaultPathFollowsXdgConfigHome) {
