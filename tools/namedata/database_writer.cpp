@@ -1,5 +1,6 @@
 #include "database_writer.h"
 
+#include "base/durable_file.h"
 #include "db/db_object.h"
 #include "db/name_database_schema.h"
 #include "source_files.h"
@@ -160,8 +161,10 @@ void WriteNameDatabase(const std::filesystem::path& out, const NameDatabaseConte
     {
         qinghe::DbObject db(qinghe::TextBorder::kUtf8);
         if (!db.Open(temp, true)) throw BuildError("cannot create " + temp.string());
-        // The file is renamed into place only when complete, so it needs no journal.
-        db.Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
+        // The file is renamed into place only when complete, so it needs no
+        // journal; synchronous stays at its safe default, so the commit and
+        // the VACUUM wait for the disk.
+        db.Execute("PRAGMA journal_mode=OFF");
         const auto tables = qinghe::NameDatabaseTables(qinghe::TextBorder::kUtf8);
         std::string error;
         for (const auto& table : tables)
@@ -172,7 +175,10 @@ void WriteNameDatabase(const std::filesystem::path& out, const NameDatabaseConte
         db.Execute("VACUUM");
         if (!db.Close()) throw BuildError("cannot close " + temp.string());
     }
-    std::filesystem::rename(temp, out);
+    // Synced before the rename and the folder after it: a power cut at any
+    // moment leaves the old database or the new one, never a torn one.
+    if (!qinghe::ReplaceFileDurably(temp, out))
+        throw BuildError("cannot put " + temp.string() + " in place of " + out.string());
 }
 
 }  // namespace namedata

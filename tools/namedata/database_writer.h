@@ -26,8 +26,9 @@ struct NameDatabaseContent {
     const QualityTables& quality;
 };
 
-// Writes to a temporary file beside `out` and renames it over `out`, so a
-// failed build never leaves a half-written database behind.
+// Writes to a temporary file beside `out`, syncs it and renames it over
+// `out`, so neither a failed build nor a power cut leaves a half-written
+// database behind.
 void WriteNameDatabase(const std::filesystem::path& out, const NameDatabaseContent& content);
 
 }  // namespace namedata
