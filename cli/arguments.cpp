@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace qinghe::cli {
@@ -69,13 +70,26 @@ const std::string& Choice(std::string_view option, const std::string& value,
 }
 
 std::string Shown(std::string_view value) {
+    // Control characters are written as escapes, so that a value with a line
+    // break in it still gives a refusal of one line.
     constexpr size_t kLongest = 40;
-    if (value.size() <= kLongest) return "'" + std::string(value) + "'";
-    size_t cut = kLongest;  // not inside a UTF-8 sequence
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
+    size_t cut = std::min(value.size(), kLongest);
+    while (cut < value.size() && cut > 0 &&
+           (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)  // not inside UTF-8
         --cut;
-    return "'" + std::string(value.substr(0, cut)) + "…' (" + std::to_string(value.size()) +
-           " bytes)";
+    std::string shown = "'";
+    for (char c : value.substr(0, cut)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    shown += cut < value.size() ? "…' (" + std::to_string(value.size()) + " bytes)" : "'";
+    return shown;
 }
 
 }  // namespace qinghe::cli

@@ -46,7 +46,8 @@ std::int64_t WholeNumber(std::string_view option, const std::string& value, std:
 const std::string& Choice(std::string_view option, const std::string& value,
                           std::initializer_list<std::string_view> choices);
 
-// A value as a refusal shows it: quoted, and cut when very long.
+// A value as a refusal shows it: quoted, control characters escaped, cut
+// when very long.
 std::string Shown(std::string_view value);
 
 }  // namespace qinghe::cli

@@ -1,5 +1,6 @@
 #include "db/name_database_loader.h"
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -18,9 +19,21 @@ const std::string& AttachFailedMessage() {
     return message;
 }
 
-// “/path/namedata.db”; file names are bytes, shown as UTF-8 where they are.
+// “/path/namedata.db”; file names are bytes, shown as UTF-8 where they are,
+// with control characters escaped so that the message stays one line.
 std::string Quoted(const std::filesystem::path& file) {
-    return "“"_gbk + Utf8ToGbk(file.string()) + "”"_gbk;
+    std::string shown;
+    for (char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return "“"_gbk + Utf8ToGbk(shown) + "”"_gbk;
 }
 
 struct Cause {
