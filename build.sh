@@ -19,6 +19,7 @@ APT_PACKAGES=(
     qt6-declarative-dev
     fonts-wqy-microhei xvfb xauth imagemagick
     nodejs npm
+    clang libclang-rt-14-dev
 )
 
 usage() {
