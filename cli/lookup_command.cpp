@@ -18,8 +18,7 @@ int RunLookup(Invocation& invocation) {
     DbObject db;
     if (!LoadDatabase(invocation, db)) return 1;
     const StrictGbk character = Utf8ToGbkStrict(typed);
-    const NameCheck check =
-        CheckTypedName(NamePart::kCharacter, character, KnownInCharacterTable(db));
+    const NameCheck check = CheckTypedName(NamePart::kCharacter, character, db);
     // A character the table lacks is an answer, not a mistake.
     if (check.refusal == NameRefusal::kNotInTable) {
         std::cerr << "qinghe-cli: " << GbkToUtf8(check.message) << "\n";

@@ -9,7 +9,7 @@ namespace qinghe::cli {
 std::string CheckedName(std::string_view label, NamePart part, const std::string& utf8,
                         DbObject& db) {
     StrictGbk typed = Utf8ToGbkStrict(utf8);
-    const NameCheck check = CheckTypedName(part, typed, KnownInCharacterTable(db));
+    const NameCheck check = CheckTypedName(part, typed, db);
     if (!check.accepted())
         throw ArgumentError(std::string(label) + ": " + GbkToUtf8(check.message));
     return std::move(typed.gbk);

@@ -130,4 +130,16 @@ NameCheck CheckTypedName(NamePart part, const StrictGbk& typed, const KnowsChara
     return {};
 }
 
+NameCheck CheckTypedName(NamePart part, std::string_view gbk, DbObject& db) {
+    return CheckTypedName(part, StrictGbk{std::string(gbk)}, db);
+}
+
+NameCheck CheckTypedName(NamePart part, const StrictGbk& typed, DbObject& db) {
+    NameCheck check = CheckTypedName(part, typed, KnownInCharacterTable(db));
+    // Asked after the look-ups, which waited for a load under way.
+    if (check.refusal == NameRefusal::kNotInTable && !db.IsOpen())
+        return Refuse(NameRefusal::kNoTable, "名字数据库未能载入，无法查对汉字");
+    return check;
+}
+
 }  // namespace qinghe

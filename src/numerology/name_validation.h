@@ -28,6 +28,7 @@ enum class NameRefusal {
     kMalformed,   // bytes that are no text in GBK, UTF-8 or UTF-16
     kNotChinese,  // a letter, digit, punctuation mark, emoji …
     kNotInTable,  // a Chinese character the character table does not know
+    kNoTable,     // the name database did not load, so no character is known
 };
 
 struct NameCheck {
@@ -39,8 +40,7 @@ struct NameCheck {
 // Whether the character table knows one GBK character well enough to score it.
 using KnowsCharacter = std::function<bool(const std::string& character)>;
 
-// The character table of a loaded name database. A closed database knows no
-// character, so every name is refused as not in the table.
+// The character table of a loaded name database; a closed one knows nothing.
 KnowsCharacter KnownInCharacterTable(DbObject& db);
 
 // Checks a GBK text as the core holds it.
@@ -49,5 +49,12 @@ NameCheck CheckTypedName(NamePart part, std::string_view gbk, const KnowsCharact
 // terminal (UTF-8), so that a character GBK lacks is named rather than seen
 // as "?".
 NameCheck CheckTypedName(NamePart part, const StrictGbk& typed, const KnowsCharacter& knows);
+
+// The same against the character table of `db`, as the window, the command
+// line and the naming modes check. A look-up made while the database loads
+// waits for the load; when the load failed, a name is refused with kNoTable
+// ("名字数据库未能载入，无法查对汉字") rather than as not in the table.
+NameCheck CheckTypedName(NamePart part, std::string_view gbk, DbObject& db);
+NameCheck CheckTypedName(NamePart part, const StrictGbk& typed, DbObject& db);
 
 }  // namespace qinghe

@@ -135,14 +135,24 @@ TEST(NameValidationTest, WindowTextIsCheckedLikeTerminalText) {
 
 TEST(NameValidationTest, CharacterTableOfTheLoadedDatabaseDecides) {
     test::LoadedFixture fixture;
-    const KnowsCharacter table = KnownInCharacterTable(fixture.db());
-    EXPECT_TRUE(CheckTypedName(NamePart::kSurname, "欧阳"_gbk, table).accepted());
-    EXPECT_EQ(CheckTypedName(NamePart::kSurname, "赵"_gbk, table).refusal,
-              NameRefusal::kNotInTable);
-    // A database that failed to load knows nothing.
+    DbObject& db = fixture.db();
+    EXPECT_TRUE(CheckTypedName(NamePart::kSurname, "欧阳"_gbk, db).accepted());
+    EXPECT_TRUE(CheckTypedName(NamePart::kGivenName, Utf8ToGbkStrict("志强"), db).accepted());
+    const NameCheck unknown = CheckTypedName(NamePart::kSurname, "赵"_gbk, db);
+    EXPECT_EQ(unknown.refusal, NameRefusal::kNotInTable);
+    EXPECT_EQ(GbkToUtf8(unknown.message), "姓氏中的“赵”不在字库中");
+    // Shapes are refused as such whatever the table holds.
+    EXPECT_EQ(CheckTypedName(NamePart::kSurname, "Li"_gbk, db).refusal, NameRefusal::kNotChinese);
+}
+
+TEST(NameValidationTest, DatabaseThatDidNotLoadIsNamedAsTheCause) {
     DbObject closed;
-    EXPECT_EQ(CheckTypedName(NamePart::kSurname, "李"_gbk, KnownInCharacterTable(closed)).refusal,
-              NameRefusal::kNotInTable);
+    EXPECT_FALSE(KnownInCharacterTable(closed)("李"_gbk));
+    const NameCheck check = CheckTypedName(NamePart::kSurname, "李"_gbk, closed);
+    EXPECT_EQ(check.refusal, NameRefusal::kNoTable);
+    EXPECT_EQ(GbkToUtf8(check.message), "名字数据库未能载入，无法查对汉字");
+    EXPECT_EQ(CheckTypedName(NamePart::kSurname, "Li"_gbk, closed).refusal,
+              NameRefusal::kNotChinese);
 }
 
 }  // namespace
