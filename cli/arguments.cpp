@@ -60,8 +60,8 @@ std::int64_t WholeNumber(std::string_view option, const std::string& value, std:
     return number;
 }
 
-const std::string& Choice(std::string_view option, const std::string& value,
-                          std::initializer_list<std::string_view> choices) {
+std::string Choice(std::string_view option, const std::string& value,
+                   std::initializer_list<std::string_view> choices) {
     if (std::find(choices.begin(), choices.end(), value) != choices.end()) return value;
     std::string accepted;
     for (std::string_view choice : choices)

@@ -43,8 +43,8 @@ std::int64_t WholeNumber(std::string_view option, const std::string& value, std:
                          std::int64_t max);
 
 // The value when it is one of `choices`, refused otherwise.
-const std::string& Choice(std::string_view option, const std::string& value,
-                          std::initializer_list<std::string_view> choices);
+std::string Choice(std::string_view option, const std::string& value,
+                   std::initializer_list<std::string_view> choices);
 
 // A value as a refusal shows it: quoted, control characters escaped, cut
 // when very long.
