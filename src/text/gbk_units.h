@@ -1,8 +1,7 @@
 // Walking GBK text by whole characters, so that an ASCII byte such as "|"
 // that is the second byte of a two-byte character is never taken for itself.
 // A lead byte 0x81..0xFE and the byte after it form one character; any other
-// byte is one of its own. (SplitCharacters still follows the older rule that
-// any byte above 122 starts a pair, which would swallow "|" itself.)
+// byte is one of its own. SplitCharacters follows the same rule.
 #pragma once
 
 #include <string>

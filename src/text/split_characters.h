@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "text/gbk_units.h"
+
 namespace qinghe {
 
-// The characters of a GBK text in order. A GBK lead byte (0x81 and above)
+// The characters of a GBK text in order. A GBK lead byte (0x81..0xFE)
 // starts a two-byte character; any other byte, a space included, is a
-// character of its own. A text of spaces only has no characters. A lead byte
+// character of its own (GbkUnitLength). A text of spaces only has no characters. A lead byte
 // cut off at the very end is not a character and is dropped.
 //
 // Only real lead bytes may start a pair: letting the ASCII bytes 123..127
@@ -23,9 +25,7 @@ inline constexpr unsigned char kFirstGbkLeadByte = 0x81;
 // Length in bytes of the character starting at text[pos] by the same rule,
 // 0 when a lead byte has no second byte left.
 inline size_t CharacterLengthAt(std::string_view text, size_t pos) {
-    if (static_cast<unsigned char>(text[pos]) >= kFirstGbkLeadByte)
-        return pos + 1 < text.size() ? 2 : 0;
-    return 1;
+    return GbkUnitLength(text, pos);
 }
 
 }  // namespace qinghe

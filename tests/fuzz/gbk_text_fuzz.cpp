@@ -27,7 +27,7 @@ void CheckSplitting(std::string_view text) {
     for (const std::string& piece : pieces) {
         FUZZ_CHECK(piece.size() == 1 || piece.size() == 2);
         const auto lead = static_cast<unsigned char>(piece[0]);
-        FUZZ_CHECK((piece.size() == 2) == (lead >= kFirstGbkLeadByte));
+        FUZZ_CHECK((piece.size() == 2) == (lead >= kFirstGbkLeadByte && lead <= 0xFE));
         FUZZ_CHECK(ContainsCharacters(text, piece));
         joined += piece;
     }

@@ -37,6 +37,10 @@ TEST(SplitCharactersTest, SplitsByTheByteRule) {
          "a",
          {"\x80", "a"}},
         {"\x81\x40", {"\x81\x40"}},
+        // 0xFF is no lead byte either.
+        {"\xFF"
+         "a",
+         {"\xFF", "a"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitCharacters(c.text), c.expected) << c.text;
