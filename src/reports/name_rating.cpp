@@ -22,7 +22,7 @@ NamingRecord RatedRowOf(const NameAnalysis& a) {
 RatingResult RateTypedName(DbObject& db, std::string_view surname, std::string_view given,
                            std::vector<NamingRecord>& rows, const OutputFolders& folders) {
     RatingResult result;
-    result.refusal = CheckNameToRate(surname, given);
+    result.refusal = CheckNameToRate(db, surname, given);
     if (!result.refusal.empty()) return result;
     NameAnalysis analysis = AnalyseName(db, surname, given);
     result.score = analysis.integer_score;

@@ -31,11 +31,13 @@ TEST(NameRatingTest, TypedNamesAreRefusedWithAClearMessage) {
         {"李"_gbk, "明\t"_gbk, "名字中有控制字符"},
         {"李"_gbk, "志强明"_gbk, "名字最多两个汉字"},
         {"欧阳李"_gbk, "明"_gbk, "姓氏最多两个汉字"},
+        {"李"_gbk, "堃"_gbk, "名字中的“堃”不在字库中"},
     };
+    test::LoadedFixture fixture;
     for (const RefusalCase& c : cases)
-        EXPECT_EQ(GbkToUtf8(CheckNameToRate(c.surname, c.given)), c.message)
+        EXPECT_EQ(GbkToUtf8(CheckNameToRate(fixture.db(), c.surname, c.given)), c.message)
             << GbkToUtf8(c.surname) << "|" << GbkToUtf8(c.given);
-    EXPECT_EQ(CheckNameToRate("欧阳"_gbk, "堃"_gbk), "");
+    EXPECT_EQ(CheckNameToRate(fixture.db(), "欧阳"_gbk, "明华"_gbk), "");
     EXPECT_EQ(GbkToUtf8(PromptTitle()), "提示");
 }
 
@@ -77,14 +79,15 @@ TEST(NameRatingTest, RatingTheSameNameTwiceAddsOneRow) {
     EXPECT_EQ(rows[1].grids, "32,25,22,54,29");
 }
 
-TEST(NameRatingTest, CharactersMissingFromTheTableAreStillRated) {
+TEST(NameRatingTest, CharactersMissingFromTheTableAreRefused) {
+    // Rated with 0 strokes, 李堃 would be listed with a made-up score.
     test::LoadedFixture fixture;
     test::TempDir dir;
     std::vector<NamingRecord> rows;
     RatingResult result = RateTypedName(fixture.db(), "李"_gbk, "堃"_gbk, rows, {dir / "data"});
-    EXPECT_TRUE(result.refusal.empty());
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].grids, "8,7,1,7,2");
+    EXPECT_EQ(GbkToUtf8(result.refusal), "名字中的“堃”不在字库中");
+    EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "temp.html"));
 }
 
 }  // namespace
