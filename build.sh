@@ -17,7 +17,7 @@ APT_PACKAGES=(
     qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
     # QtTextToSpeech's headers include QtQmlIntegration, which only this one holds.
     qt6-declarative-dev
-    fonts-wqy-microhei xvfb xauth imagemagick
+    fonts-wqy-microhei fonts-arphic-uming xvfb xauth imagemagick
     nodejs npm
     clang libclang-rt-14-dev
 )

@@ -25,8 +25,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
             "起名记录和名单导出。</p>"
             "<p>姓名数理是一种流传已久的起名民俗，仅供参考；一个好名字，最要紧的是寓意美好、"
             "读来顺口、写来好看。</p>"
-            "<p style='color:gray'>字库数据来自 Unicode Unihan、OpenCC 等公开资料，"
-            "诗词来自 chinese-poetry 开源项目；释义、文章和数理解释为本软件编写。</p>"),
+            "<p><small>字库数据来自 Unicode Unihan、OpenCC 等公开资料，"
+            "诗词来自 chinese-poetry 开源项目；释义、文章和数理解释为本软件编写。</small></p>"),
         this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);

@@ -6,6 +6,8 @@
 #include "app/ui/main_window.h"
 #include "base/run_directory.h"
 #include "db/db_object.h"
+#include "look/skin_changer.h"
+#include "look/ui/style_sheet_skin_engine.h"
 
 int main(int argc, char** argv) {
     // A second start ends at once, before any window, and leaves the first as it is.
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
     qinghe::DbObject db;  // program-wide, empty until the name database loads
     qinghe::ui::MainWindow window(
         db, {qinghe::DefaultSettingsPath(), qinghe::NameDatabasePath()});
+    // The default skin, before the window is first shown.
+    qinghe::ui::StyleSheetSkinEngine skins;
+    qinghe::AttachDefaultSkin(skins);
     window.show();
     return QApplication::exec();
 }

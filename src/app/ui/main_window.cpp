@@ -204,6 +204,7 @@ void MainWindow::ConnectPages() {
     connect(menus_, &MainMenus::operationChosen, this, &MainWindow::ToolbarClicked);
     connect(menus_, &MainMenus::exitChosen, this, &MainWindow::Exit);
     connect(menus_, &MainMenus::articlesChosen, this, &MainWindow::OpenArticles);
+    connect(menus_, &MainMenus::changeSkinChosen, this, [this] { skins_.ChangeSkin(); });
     connect(menus_, &MainMenus::helpChosen, this, &MainWindow::ShowHelp);
 
     SettingsKeeper* keeper = settings_;

@@ -14,6 +14,8 @@
 #include "base/output_directory.h"
 #include "generation/generation_inputs.h"
 #include "generation/ui/generation_lists.h"
+#include "look/skin_changer.h"
+#include "look/ui/style_sheet_skin_engine.h"
 
 class QLabel;
 class QTabWidget;
@@ -66,6 +68,8 @@ class MainWindow : public QMainWindow {
     // The article reader while it is open, else null.
     ArticleWindow* article_window() const;
     ReportControls& reports() const { return *reports_; }
+    // "更换皮肤" of the menu 帮助.
+    SkinChanger& skins() { return skins_; }
     // True once the name database's load has ended (well or not).
     bool database_loaded() const { return database_loaded_; }
 
@@ -115,6 +119,8 @@ class MainWindow : public QMainWindow {
     GenerationLists lists_;
     std::unique_ptr<GenerationControls> generation_;  // ends its runs before the lists go
     ReportControls* reports_ = nullptr;
+    StyleSheetSkinEngine skin_engine_;
+    SkinChanger skins_{skin_engine_};
     bool database_loaded_ = false;
     bool shut_down_ = false;
     std::jthread loader_;

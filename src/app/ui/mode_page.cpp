@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/ui/mode_hints.h"
@@ -20,6 +21,9 @@
 
 namespace qinghe::ui {
 namespace {
+
+// The ▽ label's state, "set" or "none", as the skins' style sheets select it.
+constexpr char kGenerationCharProperty[] = "generationChar";
 
 QComboBox* Box(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -196,9 +200,12 @@ void ModePage::ResetDateBoxes() {
 }
 
 void ModePage::ShowGenerationCharSet(bool set) {
-    // Red while a generation character is set, grey otherwise.
-    generation_char_->setStyleSheet(set ? QStringLiteral("color: rgb(255, 0, 0);")
-                                        : QStringLiteral("color: rgb(96, 96, 96);"));
+    // Red while a generation character is set, grey otherwise: the skin
+    // gives each state a red and a grey that read on its own background.
+    generation_char_->setProperty(kGenerationCharProperty,
+                                  set ? QStringLiteral("set") : QStringLiteral("none"));
+    generation_char_->style()->unpolish(generation_char_);
+    generation_char_->style()->polish(generation_char_);
 }
 
 }  // namespace qinghe::ui
