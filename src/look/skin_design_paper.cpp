@@ -1,7 +1,7 @@
-// "Paper": warm, grained paper with ink-brown text, serif type for titles,
-// buttons and bars (the text one reads stays in the plain face), ruled
-// double frames and bookmark tabs; the palette colours the titles, the
-// selection and the seal-like accents.
+// "Paper": warm, grained paper with ink-brown text, bold serif titles (the
+// thin serif face would read poorly in body text), ruled double frames and
+// bookmark tabs; the palette colours the titles, the selection and the
+// seal-like accents.
 #include "look/skin_design_recipes.h"
 
 namespace qinghe::designs {
@@ -54,8 +54,9 @@ constexpr std::string_view kRules = R"(
 QMainWindow, QDialog, QMessageBox, QTabWidget::pane {
     background-image: url(:/qinghe/skins/paper-grain.png);
 }
-QGroupBox, QHeaderView::section, QTabBar::tab, QMenuBar, QToolBar QToolButton, QPushButton {
+QGroupBox, QTabBar {
     font-family: "Noto Serif CJK SC", "Source Han Serif SC", "AR PL UMing CN", serif;
+    font-weight: bold;
 }
 QMenuBar {
     border-bottom: 3px double @border@;
