@@ -127,6 +127,9 @@ QPushButton:focus, QPushButton:default {
     border: none;
     border-bottom: 3px solid @control@;
 }
+QPushButton:disabled {
+    background-color: @border@;
+}
 QCheckBox::indicator {
     border-radius: 0px;
     border-width: 2px;
