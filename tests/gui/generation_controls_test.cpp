@@ -235,7 +235,8 @@ void GenerationControlsTest::TheGenerationCharDialogAcceptsOneKnownCharacter() {
     box->setText(QStringLiteral("志"));
     ok->click();
     QTRY_VERIFY(fixture.Find<QWidget>("设置辈份窗口") == nullptr);
-    QVERIFY(label->styleSheet().contains(QStringLiteral("255, 0, 0")));
+    // Red: the skins colour the label by this state (see skins_test).
+    QCOMPARE(label->property("generationChar").toString(), QStringLiteral("set"));
     QCOMPARE(fixture.window().generation().generation_char().kind,
              qinghe::GenerationCharKind::kSecond);
 
@@ -243,7 +244,7 @@ void GenerationControlsTest::TheGenerationCharDialogAcceptsOneKnownCharacter() {
     QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("单选框_设置第二个字"))->isChecked());
     dialog->findChild<QPushButton*>(QStringLiteral("按钮_辈份取消"))->click();
     QTRY_VERIFY(fixture.Find<QWidget>("设置辈份窗口") == nullptr);
-    QVERIFY(label->styleSheet().contains(QStringLiteral("96, 96, 96")));
+    QCOMPARE(label->property("generationChar").toString(), QStringLiteral("none"));  // grey
     QCOMPARE(fixture.window().generation().generation_char().kind,
              qinghe::GenerationCharKind::kNone);
 }
