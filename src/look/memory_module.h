@@ -21,8 +21,8 @@ namespace qinghe {
 class MemoryModule {
   public:
     // Far more than any image this program could carry; it keeps a forged
-    // header from reserving gigabytes.
-    static constexpr std::uint64_t kMaxImageSize = 256u << 20;
+    // header from reserving gigabytes and the relocation walk short.
+    static constexpr std::uint64_t kMaxImageSize = 64u << 20;
 
     MemoryModule() = default;
     MemoryModule(const MemoryModule&) = delete;

@@ -1,5 +1,6 @@
 #include "look/pe_exports.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@ namespace qinghe {
 namespace {
 
 constexpr std::uint64_t kExportDirectorySize = 40;
+// The name-ordinal table holds 16-bit function indices, so no real image
+// names more functions than this; a forged count past it would only make
+// every look-up walk millions of empty names.
+constexpr std::uint64_t kMaxExportNames = 65536;
 
 struct ExportDirectory {
     std::uint32_t ordinal_base = 0;
@@ -67,7 +72,8 @@ std::uint32_t FindExport(std::span<const std::uint8_t> image, std::string_view n
     if (!exports) return 0;
     if (const std::optional<std::int32_t> ordinal = OrdinalOf(name))
         return FunctionAt(image, *exports, std::int64_t{*ordinal} - exports->ordinal_base);
-    for (std::uint64_t i = 0; i < exports->name_count; ++i) {
+    const std::uint64_t names = std::min<std::uint64_t>(exports->name_count, kMaxExportNames);
+    for (std::uint64_t i = 0; i < names; ++i) {
         const std::optional<std::uint32_t> name_at = ReadU32(image, exports->names + 4 * i);
         if (!name_at) return 0;  // the name table runs out of the image
         if (!NameMatches(image, *name_at, name)) continue;

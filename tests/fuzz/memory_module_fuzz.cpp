@@ -4,10 +4,10 @@
 // checks below watch what the loader reports.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "fuzz_check.h"
 #include "look/memory_module.h"
@@ -17,13 +17,13 @@ namespace {
 using qinghe::MemoryModule;
 
 // Zero-terminated runs near the end of the input, as names to look up.
-std::vector<std::string> NamesIn(std::span<const std::uint8_t> bytes) {
+std::set<std::string> NamesIn(std::span<const std::uint8_t> bytes) {
     const std::size_t tail = bytes.size() < 256 ? bytes.size() : 256;
-    std::vector<std::string> names;
+    std::set<std::string> names;
     std::string current;
     for (std::uint8_t byte : bytes.last(tail)) {
         if (byte == 0) {
-            names.push_back(current);
+            names.insert(current);
             current.clear();
         } else {
             current.push_back(static_cast<char>(byte));

@@ -374,6 +374,32 @@ TEST(MemoryModuleTest, GetProcFindsExportsByNameAndByOrdinalText) {
     EXPECT_STREQ(reinterpret_cast<const char*>(module.GetProc("Beta")), "OTHER.Function");
 }
 
+TEST(MemoryModuleTest, GetProcSearchesTheFirst65536NamesOfAForgedCount) {
+    PeImageBuilder builder;
+    builder.AddSection(0x1000, 0x10).PutText(0, "code");
+    SectionContent& exports = builder.AddSection(0x2000, 0x10);
+    const std::uint32_t kNames = 65537;
+    const std::uint32_t functions = 0x40, ordinals = 0x80, names = 0x100;
+    exports.Put32(16, 1);           // ordinal base
+    exports.Put32(20, 1);           // one function
+    exports.Put32(24, 0xFFFFFFFF);  // a forged count of names
+    exports.Put32(28, exports.Rva(functions));
+    exports.Put32(32, exports.Rva(names));
+    exports.Put32(36, exports.Rva(ordinals));
+    exports.Put32(functions, 0x1000);
+    exports.PutText(0x60, "Early");
+    exports.PutText(0x70, "Late");
+    exports.Put32(names, exports.Rva(0x60));                     // name 0
+    exports.Put32(names + 4 * (kNames - 1), exports.Rva(0x70));  // name 65 536, past the limit
+    exports.Put16(ordinals + 2 * (kNames - 1), 0);
+    builder.SetDirectory(PeDirectory::kExport, 0x2000, 0x40);
+    builder.size_of_image = 0x1000;
+    MemoryModule module;
+    ASSERT_TRUE(module.Load(builder.Build()));
+    EXPECT_EQ(module.GetProc("Early"), module.Handle() + 0x1000);
+    EXPECT_EQ(module.GetProc("Late"), 0u);
+}
+
 TEST(MemoryModuleTest, GetProcIsZeroWithoutAnExportDirectoryOrAModule) {
     MemoryModule module;
     EXPECT_EQ(module.GetProc("Alpha"), 0u);
