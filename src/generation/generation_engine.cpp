@@ -34,9 +34,9 @@ void GenerationEngine::Run() {
     stats_ = {};
 
     inputs_ = host_.ReadInputs();
-    if (inputs_.surname.empty()) {
-        // No mode can run without a surname: the run ends as at its normal end.
-        if (ShowMessage("请输入姓氏"_gbk, "提示"_gbk, MessageIcon::kNone)) EndRun();
+    if (const NameCheck check = CheckInputs(); !check.accepted()) {
+        // No mode runs on a name it cannot score: the run ends as at its normal end.
+        if (ShowMessage(check.message, "提示"_gbk, MessageIcon::kNone)) EndRun();
         return;
     }
     name_length_ = inputs_.name_length == "二字"_gbk ? 2 : 1;
@@ -66,6 +66,19 @@ void GenerationEngine::Run() {
             RunEnglish();
             break;
     }
+}
+
+NameCheck GenerationEngine::CheckInputs() {
+    NameCheck check = CheckTypedName(NamePart::kSurname, inputs_.surname, db_);
+    if (check.accepted() && inputs_.mode == GenerationMode::kEnglish)
+        check = CheckTypedName(NamePart::kGivenName, inputs_.english_given, db_);
+    const GenerationCharSetting& generation_char = inputs_.generation_char;
+    if (check.accepted() && generation_char.kind != GenerationCharKind::kNone) {
+        const bool second = generation_char.kind == GenerationCharKind::kSecond;
+        check = CheckTypedName(NamePart::kCharacter,
+                               second ? generation_char.second : generation_char.third, db_);
+    }
+    return check;
 }
 
 void GenerationEngine::EndRun() {

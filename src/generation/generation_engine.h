@@ -19,6 +19,7 @@
 #include "generation/run_control.h"
 #include "numerology/char_table.h"
 #include "numerology/luck_tables.h"
+#include "numerology/name_validation.h"
 #include "quality/quality_lexicon.h"
 
 namespace qinghe {
@@ -103,6 +104,9 @@ class GenerationEngine {
         return true;
     }
     void CloseWaitingBox();
+    // The surname, the English page's given name and the 辈份 character,
+    // checked as every typed name is.
+    NameCheck CheckInputs();
     void EndRun();
 
     DbObject& db_;

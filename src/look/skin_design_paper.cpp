@@ -7,7 +7,6 @@
 namespace qinghe::designs {
 namespace {
 
-constexpr Rgb kWhite = HexRgb(0xFFFFFF);
 constexpr Rgb kParchment = HexRgb(0xF3E9D2);
 constexpr Rgb kInk = HexRgb(0x3B2F20);
 constexpr Rgb kBrown = HexRgb(0x8A6D45);

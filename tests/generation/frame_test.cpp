@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "generation/engine_test_support.h"
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace qinghe {
@@ -15,20 +16,38 @@ using test::EngineRun;
 using test::GivenNames;
 using Names = std::vector<std::string>;
 
-TEST(GenerationFrameTest, EmptySurnameShowsTheMessageAndEndsNormally) {
-    EngineRun run;
-    run.host.inputs.surname.clear();
-    run.host.inputs.mode = GenerationMode::kHighScore;
-    run.Run();
-    auto messages = run.host.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "请输入姓氏");
-    EXPECT_EQ(messages[0].title, "提示");
-    EXPECT_EQ(messages[0].icon, MessageIcon::kNone);
-    EXPECT_FALSE(run.host.waiting_box_open());
-    EXPECT_EQ(run.host.enabled(Control::kToolbarModeSelect), true);
-    EXPECT_EQ(run.host.enabled(Control::kRadioHighScore), true);
-    EXPECT_TRUE(run.host.rows(ResultList::kHighScore).empty());  // no mode ran
+TEST(GenerationFrameTest, AnUnfitNameShowsTheMessageAndEndsNormally) {
+    const struct {
+        const char* surname;
+        GenerationMode mode;
+        const char* english_given;
+        const char* second_char;
+        const char* message;
+    } kCases[] = {
+        {"", GenerationMode::kHighScore, "", "", "请输入姓氏"},
+        {"Li", GenerationMode::kSuperLucky, "", "", "姓氏中的“L”不是汉字"},
+        {"李", GenerationMode::kEnglish, "志a", "", "名字中的“a”不是汉字"},
+        {"李", GenerationMode::kHighScore, "", "志国", "只能输入一个汉字"},
+    };
+    for (const auto& unfit : kCases) {
+        EngineRun run;
+        run.host.inputs.surname = Utf8ToGbk(unfit.surname);
+        run.host.inputs.mode = unfit.mode;
+        run.host.inputs.english_given = Utf8ToGbk(unfit.english_given);
+        if (*unfit.second_char)
+            run.host.inputs.generation_char = {GenerationCharKind::kSecond,
+                                               Utf8ToGbk(unfit.second_char), ""};
+        run.Run();
+        auto messages = run.host.messages();
+        ASSERT_EQ(messages.size(), 1u) << unfit.message;
+        EXPECT_EQ(messages[0].text, unfit.message);
+        EXPECT_EQ(messages[0].title, "提示");
+        EXPECT_EQ(messages[0].icon, MessageIcon::kNone);
+        EXPECT_FALSE(run.host.waiting_box_open());
+        EXPECT_EQ(run.host.enabled(Control::kToolbarModeSelect), true);
+        EXPECT_EQ(run.host.enabled(Control::kRadioHighScore), true);
+        EXPECT_EQ(run.host.filled_count(), 0) << unfit.message;  // no mode ran
+    }
 }
 
 TEST(GenerationFrameTest, PairRuleAndSurnameFilter) {
@@ -106,21 +125,21 @@ TEST(GenerationFrameTest, OddSurnamesNeverCrashAndBuildOnlyFromKnownCharacters) 
 }
 
 TEST(GenerationFrameTest, SurnameFilterMatchesWholeCharactersOnly) {
-    // The trail byte of 碍 and the lead byte of 粑 together form a surname
-    // text; it is not inside the name 碍粑.
+    // In GBK the trail byte of 忱 and the lead byte of 睿 together spell 李;
+    // the name 忱睿 does not hold the surname 李 all the same.
     test::FixtureDatabase content;
-    content.AddChar(test::FixtureChar::Of("碍", 13, 13, "火"))
-        .AddChar(test::FixtureChar::Of("粑", 10, 10, "木"));
+    content.AddChar(test::FixtureChar::Of("李", 7, 7, "木"))
+        .AddChar(test::FixtureChar::Of("忱", 8, 8, "金"))
+        .AddChar(test::FixtureChar::Of("睿", 14, 14, "金"));
     EngineRun run(content);
-    // Not a real character, but a surname text all the same.
-    const std::string surname = ("碍"_gbk + "粑"_gbk).substr(1, 2);
-    ASSERT_GT(static_cast<unsigned char>(surname[0]), 122);
+    const std::string surname = "李"_gbk;
+    ASSERT_EQ(("忱"_gbk + "睿"_gbk).substr(1, 2), surname);
     run.host.inputs.surname = surname;
     run.host.inputs.mode = GenerationMode::kCombination;
-    run.host.inputs.combination_text = "碍粑"_gbk;
+    run.host.inputs.combination_text = "忱睿"_gbk;
     run.Run();
     auto names = GivenNames(run.host.filled_rows(ResultList::kCombination));
-    EXPECT_NE(std::find(names.begin(), names.end(), "碍粑"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "忱睿"), names.end());
 }
 
 TEST(GenerationFrameTest, OneCharacterNamesShowTheMessageBeforeAnyRow) {

@@ -31,9 +31,7 @@ struct Naming {
         fixture.Find<QRadioButton>(mode)->click();
     }
     QPushButton* Button(const char* name) { return fixture.Find<QPushButton>(name); }
-    QAbstractItemModel* List(const char* name) {
-        return fixture.Find<QTableView>(name)->model();
-    }
+    QAbstractItemModel* List(const char* name) { return fixture.Find<QTableView>(name)->model(); }
     int Page() { return fixture.Find<QTabWidget>("高级选择夹1")->currentIndex(); }
     bool Running() { return fixture.window().generation().running(); }
     QString Cell(const char* list, int row, int column) {
@@ -49,7 +47,7 @@ struct Naming {
 class GenerationControlsTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void AnEmptySurnameIsAskedFor();
+    void ASurnameIsAskedForAndChecked();
     void EnterInTheSurnameBoxStartsNaming();
     void AHighScoreRunFillsTheListSortedAndNumbered();
     void TheSameSurnameAgainOnlyShowsTheList();
@@ -66,7 +64,7 @@ class GenerationControlsTest : public QObject {
     void TheUnsuitableBoxLeavesOutOrListsUnfitNames();
 };
 
-void GenerationControlsTest::AnEmptySurnameIsAskedFor() {
+void GenerationControlsTest::ASurnameIsAskedForAndChecked() {
     WindowFixture fixture;
     fixture.Open();
     fixture.Find<QRadioButton>("单选框_高分起名")->click();
@@ -77,6 +75,19 @@ void GenerationControlsTest::AnEmptySurnameIsAskedFor() {
     QCOMPARE(AnswerMessage(), QStringLiteral("请输入姓氏!"));
     QCOMPARE(fixture.Find<QTabWidget>("高级选择夹1")->currentIndex(), 0);
     QVERIFY(!fixture.window().generation().running());
+
+    // A surname that is no Chinese name is refused the same way, naming the culprit.
+    const struct {
+        const char* typed;
+        const char* message;
+    } kRefused[] = {{"Li", "姓氏中的“L”不是汉字"}, {"李😀", "姓氏中的U+1F600不是汉字"}};
+    for (const auto& refused : kRefused) {
+        fixture.Find<QLineEdit>("编辑框_姓氏")->setText(QString::fromUtf8(refused.typed));
+        fixture.Find<QPushButton>("按钮_起名")->click();
+        QCOMPARE(AnswerMessage(), QString::fromUtf8(refused.message));
+        QCOMPARE(fixture.Find<QTabWidget>("高级选择夹1")->currentIndex(), 0);
+        QVERIFY(!fixture.window().generation().running());
+    }
 }
 
 void GenerationControlsTest::EnterInTheSurnameBoxStartsNaming() {
@@ -126,9 +137,13 @@ void GenerationControlsTest::PauseAndContinueSwitchTheControls_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("pause");
     QTest::addColumn<QString>("exporter");
-    QTest::newRow("high score") << "单选框_高分起名" << "按钮_起名" << "按钮_高分暂停"
+    QTest::newRow("high score") << "单选框_高分起名"
+                                << "按钮_起名"
+                                << "按钮_高分暂停"
                                 << "按钮_高分导出";
-    QTest::newRow("super lucky") << "单选框_超吉起名" << "按钮_超吉生成" << "按钮_超吉暂停"
+    QTest::newRow("super lucky") << "单选框_超吉起名"
+                                 << "按钮_超吉生成"
+                                 << "按钮_超吉暂停"
                                  << "按钮_超吉导出";
 }
 
@@ -152,13 +167,15 @@ void GenerationControlsTest::PauseAndContinueSwitchTheControls() {
                            "单选框_诗词起名", "单选框_组合起名", "单选框_起小名",
                            "单选框_起英文名"};
     for (const char* other : modes)
-        QCOMPARE(naming.fixture.Find<QRadioButton>(other)->isEnabled(), mode == QString::fromUtf8(other));
+        QCOMPARE(naming.fixture.Find<QRadioButton>(other)->isEnabled(),
+                 mode == QString::fromUtf8(other));
 
     pause_button->click();
     QCOMPARE(pause_button->text(), QStringLiteral("暂停"));
     QVERIFY(!naming.Button(exporter.toUtf8().constData())->isEnabled());
     QVERIFY(naming.fixture.Find<QAction>("工具条1_模式选择")->isEnabled());
-    for (const char* other : modes) QVERIFY(naming.fixture.Find<QRadioButton>(other)->isEnabled());
+    for (const char* other : modes)
+        QVERIFY(naming.fixture.Find<QRadioButton>(other)->isEnabled());
 }
 
 void GenerationControlsTest::SuperLuckyWithANewSurnameClearsAndWaits() {
@@ -223,9 +240,8 @@ void GenerationControlsTest::TheGenerationCharDialogAcceptsOneKnownCharacter() {
     const struct {
         const char* typed;
         const char* message;
-    } kRefused[] = {{"", "请输入所设定的第二个字"},
-                    {"志国", "辈份字只能是一个汉字"},
-                    {"a", "“a”不是汉字"}};
+    } kRefused[] = {
+        {"", "请输入所设定的第二个字"}, {"志国", "只能输入一个汉字"}, {"a", "“a”不是汉字"}};
     for (const auto& refused : kRefused) {
         box->setText(QString::fromUtf8(refused.typed));
         ok->click();

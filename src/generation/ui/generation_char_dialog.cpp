@@ -12,7 +12,7 @@
 #include "base/ui/message_box.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/qt_text.h"
-#include "generation/generation_char_check.h"
+#include "numerology/name_validation.h"
 #include "text/gbk_literal.h"
 
 namespace qinghe::ui {
@@ -98,16 +98,18 @@ void GenerationCharDialog::Confirm() {
         return;
     }
     const bool second = second_->isChecked();
-    const std::string text = ToGbk((second ? second_box_ : third_box_)->text());
+    const StrictGbk typed = ToGbkStrict((second ? second_box_ : third_box_)->text());
     const std::string refusal =
-        CheckGenerationChar(db_, text, second ? "第二个字"_gbk : "第三个字"_gbk);
+        typed.gbk.empty() && typed.ok()
+            ? "请输入所设定的"_gbk + (second ? "第二个字"_gbk : "第三个字"_gbk)
+            : CheckTypedName(NamePart::kCharacter, typed, db_).message;
     if (!refusal.empty()) {
         // The window stays open; the setting in force stays as it was.
         OpenMessageBox(this, FromGbk(refusal), QStringLiteral("提示"), MessageIcon::kWarning);
         return;
     }
     setting_.kind = second ? GenerationCharKind::kSecond : GenerationCharKind::kThird;
-    (second ? setting_.second : setting_.third) = text;
+    (second ? setting_.second : setting_.third) = typed.gbk;
     accept();
 }
 

@@ -82,6 +82,13 @@ bool GenerationControls::SurnameAccepted() {
         Message("请输入姓氏!", MessageIcon::kInformation);
         return false;
     }
+    // "Li" or a character the table lacks would be scored with no strokes.
+    const NameCheck check =
+        CheckTypedName(NamePart::kSurname, ToGbkStrict(pages_.mode->surname()->text()), db_);
+    if (!check.accepted()) {
+        messenger_.ShowMessage(check.message, "提示"_gbk, MessageIcon::kInformation);
+        return false;
+    }
     return true;
 }
 
@@ -141,8 +148,10 @@ void GenerationControls::StartNaming() {
 void GenerationControls::Generate(GenerationMode mode) {
     if (mode == GenerationMode::kEnglish) {
         // The English page checks its own two boxes (no icon, no "!").
-        if (pages_.english->surname()->text().isEmpty()) return Message("请输入姓氏", MessageIcon::kNone);
-        if (pages_.english->given()->text().isEmpty()) return Message("请输入名字", MessageIcon::kNone);
+        if (pages_.english->surname()->text().isEmpty())
+            return Message("请输入姓氏", MessageIcon::kNone);
+        if (pages_.english->given()->text().isEmpty())
+            return Message("请输入名字", MessageIcon::kNone);
         // A second press would append the same names again: the list starts empty.
         lists_.english.Clear();
     } else if (std::optional<ResultList> list = ListOf(mode)) {
