@@ -10,6 +10,7 @@
 #include "name_argument.h"
 #include "reports/name_analysis.h"
 #include "reports/name_page.h"
+#include "sound_json.h"
 #include "text/gbk.h"
 
 namespace qinghe::cli {
@@ -76,6 +77,7 @@ Json AnalysisJson(const NameAnalysis& a) {
     json["评分"] = a.integer_score;
     json["分数"] = a.score;
     json["总评"] = Utf8(a.verdict);
+    json["音律"] = SoundJson(a.sound);
     return json;
 }
 
@@ -97,6 +99,7 @@ void PrintText(const NameAnalysis& a) {
               << Utf8(a.talents.summary) << "\n";
     std::cout << "评分: " << a.integer_score << " (" << ScoreText(a.score) << ")\n";
     std::cout << "总评: " << Utf8(a.verdict) << "\n";
+    std::cout << "音律: " << Utf8(SoundColumnText(a.sound)) << "\n";
 }
 
 int RunAnalyse(Invocation& invocation) {

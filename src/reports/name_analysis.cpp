@@ -6,6 +6,7 @@
 #include "numerology/char_info.h"
 #include "numerology/luck_tables.h"
 #include "numerology/name_score.h"
+#include "quality/quality_lexicon.h"
 #include "text/gbk_literal.h"
 #include "text/gbk_units.h"
 #include "text/split_characters.h"
@@ -143,6 +144,7 @@ NameAnalysis AnalyseName(DbObject& db, std::string_view surname, std::string_vie
                             factor(kTotalGrid), factor(kOuterGrid), LuckFactor(a.talents.luck));
     a.integer_score = TruncatedScore(a.score);
     a.verdict = VerdictOf(a.score);
+    a.sound = JudgeName(*QualityLexicon::Load(db), surname, given);
     return a;
 }
 

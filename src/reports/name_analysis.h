@@ -10,6 +10,7 @@
 
 #include "db/db_object.h"
 #include "numerology/five_grids.h"
+#include "quality/name_sound.h"
 
 namespace qinghe {
 
@@ -65,6 +66,7 @@ struct NameAnalysis {
     float score = 0.0f;     // single precision, before truncation
     int integer_score = 0;  // truncated toward zero: the score lists show
     std::string verdict;    // one paragraph chosen by the score's band
+    NameSound sound;  // how the full name sounds (音律); not judged without the quality tables
 };
 
 // Analyses surname + given name from the name database. Every call builds a
@@ -72,6 +74,8 @@ struct NameAnalysis {
 // read as empty texts and 0. A one-character surname "于" counts its
 // simplified strokes as its Kangxi strokes. Only the first two characters of
 // either part are used; callers refuse longer input before (CheckNameToRate).
+// The sound is judged with the database's quality tables, read for the call
+// (about 50 ms): a report is opened by hand, one at a time.
 NameAnalysis AnalyseName(DbObject& db, std::string_view surname, std::string_view given);
 
 // The verdict paragraph of a score: bands 90, 80, 70 and 60, a bound being met

@@ -2,6 +2,7 @@
 
 #include "reports/page_template.h"
 #include "reports/page_templates.h"
+#include "text/gbk_literal.h"
 
 namespace qinghe {
 namespace {
@@ -18,6 +19,16 @@ void FillCharacter(PageTemplate& page, const char* part, char place, const Analy
     page.Set("{繁体" + std::string(part) + p + "笔划}", count(c.kangxi_strokes));
     page.Set("{" + std::string(part) + p + "五行}", c.element);
     page.Set("{" + std::string(part) + p + "拼音}", c.pinyin);
+}
+
+// The sound paragraph: the verdict, the tones, then what was noticed.
+std::string SoundParagraph(const NameSound& sound) {
+    if (!sound.judged) return {};
+    std::string text = TierWord(sound.tier) + "。平仄："_gbk + TonePattern(sound) + "。"_gbk;
+    if (sound.findings.empty()) return text + "读来顺口，没有同调、叠韵或不好的谐音。"_gbk;
+    for (size_t i = 0; i < sound.findings.size(); ++i)
+        text += (i == 0 ? "" : "；"_gbk) + FindingText(sound.findings[i]);
+    return text + "。"_gbk;
 }
 
 }  // namespace
@@ -59,6 +70,8 @@ std::string NamePageHtml(const NameAnalysis& a) {
 
     // 10: the verdict and the score.
     page.Set("{总分建议}", a.verdict).Set("{评分总分}", a.integer_score);
+    // 11: the sound; it quotes the typed characters, so it is escaped.
+    page.SetTyped("{音律}", SoundParagraph(a.sound));
     return page.GbkBytes();
 }
 

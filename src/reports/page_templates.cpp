@@ -122,6 +122,10 @@ table { font-size: 15px; line-height: 26px; }
 <tr><td class="head" bgcolor="#EFE6CC" width="22%" nowrap>外格{外格}有以下数理暗示</td><td class="tdbgcolor" bgcolor="#FDFBF2">{外格数理暗示}</td></tr>
 </table>
 <div class="divh">&nbsp;</div>
+<table class="tablebgcolor" width="96%" cellspacing="1" cellpadding="8" bgcolor="#BBAC85" align="center">
+<tr><td class="head" bgcolor="#EFE6CC" width="22%" nowrap>姓名音律</td><td class="tdbgcolor" bgcolor="#FDFBF2">{音律}</td></tr>
+</table>
+<div class="divh">&nbsp;</div>
 <table class="tablebgcolor" width="96%" cellspacing="1" cellpadding="10" bgcolor="#BBAC85" align="center">
 <tr>
 <td class="tdbgcolor" bgcolor="#FDFBF2"><span class="fontcolor1">总评及建议：</span><br>&nbsp;&nbsp;{总分建议}</td>

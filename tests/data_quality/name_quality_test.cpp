@@ -11,6 +11,8 @@
 #include "generation/generation_engine.h"
 #include "quality/name_sound.h"
 #include "quality/quality_lexicon.h"
+#include "reports/name_analysis.h"
+#include "reports/name_page.h"
 #include "support/recording_host.h"
 #include "support/recording_messenger.h"
 #include "text/gbk.h"
@@ -160,6 +162,24 @@ TEST_F(NameQualityTest, HighScoreAndSuperLuckyFillTheirRowsWithTheFilterOn) {
                 ASSERT_LE(rows[i - 1].sound.tier, rows[i].sound.tier) << i;
             }
         }
+    }
+}
+
+// The name report says how the name sounds, in the same words as the lists.
+TEST_F(NameQualityTest, TheNameReportSaysHowTheNameSounds) {
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* says;
+    } kCases[] = {
+        {"李", "寄必", "欠佳。平仄：仄仄仄。"},
+        {"李", "寄必", "谐音“击毙”（死亡）"},
+        {"王", "炜婷", "佳。平仄：平仄平。读来顺口"},
+    };
+    for (const auto& name : kCases) {
+        const std::string page = GbkToUtf8(
+            NamePageHtml(AnalyseName(*db_, Utf8ToGbk(name.surname), Utf8ToGbk(name.given))));
+        EXPECT_NE(page.find(name.says), std::string::npos) << name.surname << name.given;
     }
 }
 
