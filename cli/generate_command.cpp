@@ -148,21 +148,6 @@ void CheckNames(Request& request, DbObject& db) {
                               CheckedName("--third", NamePart::kCharacter, *request.third, db)};
 }
 
-ResultList ListOf(GenerationMode mode) {
-    switch (mode) {
-        case GenerationMode::kSuperLucky:
-            return ResultList::kSuperLucky;
-        case GenerationMode::kPoetry:
-            return ResultList::kPoetry;
-        case GenerationMode::kCombination:
-            return ResultList::kCombination;
-        case GenerationMode::kNickname:
-            return ResultList::kNickname;
-        default:
-            return ResultList::kHighScore;
-    }
-}
-
 void PrintNameRows(const std::vector<NameCandidate>& rows, size_t limit, bool json) {
     const auto& titles = NameCandidateColumnTitles();
     Json list = Json::array();
@@ -232,7 +217,7 @@ int RunGenerate(Invocation& invocation) {
     } else if (inputs.mode == GenerationMode::kEnglish) {
         PrintEnglishRows(host.english_rows(), request.limit, invocation.json);
     } else {
-        PrintNameRows(host.rows(ListOf(inputs.mode)), request.limit, invocation.json);
+        PrintNameRows(host.rows(*ScoredListOf(inputs.mode)), request.limit, invocation.json);
     }
     return 0;
 }

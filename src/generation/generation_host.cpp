@@ -60,4 +60,23 @@ const char* ResultListName(ResultList list) {
     return "";
 }
 
+std::optional<ResultList> ScoredListOf(GenerationMode mode) {
+    switch (mode) {
+        case GenerationMode::kHighScore:
+            return ResultList::kHighScore;
+        case GenerationMode::kSuperLucky:
+            return ResultList::kSuperLucky;
+        case GenerationMode::kPoetry:
+            return ResultList::kPoetry;
+        case GenerationMode::kCombination:
+            return ResultList::kCombination;
+        case GenerationMode::kNickname:
+            return ResultList::kNickname;
+        case GenerationMode::kClassic:
+        case GenerationMode::kEnglish:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace qinghe

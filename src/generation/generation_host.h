@@ -4,6 +4,7 @@
 // calls to its own thread in order, tagged with the run they belong to.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ enum class Page {
 enum class ResultList { kHighScore, kSuperLucky, kPoetry, kCombination, kNickname };
 // The list's object name in UTF-8, e.g. "超级列表框_高分起名".
 const char* ResultListName(ResultList list);
+// The scored list a mode fills; none for the classic and English modes.
+std::optional<ResultList> ScoredListOf(GenerationMode mode);
 
 // One row of "超级列表框_英文列表" (GBK texts).
 struct EnglishNameRow {

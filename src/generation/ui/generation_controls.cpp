@@ -34,26 +34,6 @@ namespace {
 const QString kPause = QStringLiteral("暂停");
 const QString kContinue = QStringLiteral("继续");
 
-// The list a mode fills, if it fills a scored one.
-std::optional<ResultList> ListOf(GenerationMode mode) {
-    switch (mode) {
-        case GenerationMode::kHighScore:
-            return ResultList::kHighScore;
-        case GenerationMode::kSuperLucky:
-            return ResultList::kSuperLucky;
-        case GenerationMode::kPoetry:
-            return ResultList::kPoetry;
-        case GenerationMode::kCombination:
-            return ResultList::kCombination;
-        case GenerationMode::kNickname:
-            return ResultList::kNickname;
-        case GenerationMode::kClassic:
-        case GenerationMode::kEnglish:
-            break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 GenerationControls::GenerationControls(DbObject& db, Messenger& messenger, GenerationLists& lists,
@@ -154,7 +134,7 @@ void GenerationControls::Generate(GenerationMode mode) {
             return Message("请输入名字", MessageIcon::kNone);
         // A second press would append the same names again: the list starts empty.
         lists_.english.Clear();
-    } else if (std::optional<ResultList> list = ListOf(mode)) {
+    } else if (std::optional<ResultList> list = ScoredListOf(mode)) {
         lists_[*list].Clear();
     }
     StartRun(mode);
@@ -204,7 +184,7 @@ void GenerationControls::StopCurrentRun() {
 
 void GenerationControls::MakeStoppedRunUsable(GenerationMode mode) {
     CloseWaitingBox();
-    if (std::optional<ResultList> list = ListOf(mode)) lists_[*list].RemoveUnfilled();
+    if (std::optional<ResultList> list = ScoredListOf(mode)) lists_[*list].RemoveUnfilled();
     if (mode == GenerationMode::kHighScore) {
         pages_.high_score->pause()->setText(kPause);
         pages_.high_score->pause()->setEnabled(false);
