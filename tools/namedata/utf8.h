@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "text/code_points.h"
+
 namespace namedata {
 
-std::string EncodeUtf8(char32_t code_point);
+using qinghe::EncodeUtf8;
 // The code points of a UTF-8 text; invalid bytes are skipped.
 std::u32string DecodeUtf8(std::string_view text);
 // The characters of a UTF-8 text, each as its own UTF-8 string.
