@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "text/escaped_controls.h"
+
 namespace qinghe::cli {
 namespace {
 
@@ -77,17 +79,7 @@ std::string Shown(std::string_view value) {
     while (cut < value.size() && cut > 0 &&
            (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)  // not inside UTF-8
         --cut;
-    std::string shown = "'";
-    for (char c : value.substr(0, cut)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            shown += escape;
-        } else {
-            shown += c;
-        }
-    }
+    std::string shown = "'" + EscapeControlBytes(value.substr(0, cut));
     shown += cut < value.size() ? "…' (" + std::to_string(value.size()) + " bytes)" : "'";
     return shown;
 }

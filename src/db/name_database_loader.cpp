@@ -8,6 +8,7 @@
 #include "base/product_title.h"
 #include "db/database_file_check.h"
 #include "db/name_database_schema.h"
+#include "text/escaped_controls.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -22,18 +23,7 @@ const std::string& AttachFailedMessage() {
 // “/path/namedata.db”; file names are bytes, shown as UTF-8 where they are,
 // with control characters escaped so that the message stays one line.
 std::string Quoted(const std::filesystem::path& file) {
-    std::string shown;
-    for (char c : file.string()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            shown += escape;
-        } else {
-            shown += c;
-        }
-    }
-    return "“"_gbk + Utf8ToGbk(shown) + "”"_gbk;
+    return "“"_gbk + Utf8ToGbk(EscapeControlBytes(file.string())) + "”"_gbk;
 }
 
 struct Cause {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "net/ascii_text.h"
 #include "net/cookie_jar.h"
 #include "net/curl_handles.h"
 #include "net/page_address.h"
@@ -32,22 +33,6 @@ std::string WithoutSpaces(std::string_view text) {
     for (char c : text)
         if (!std::isspace(static_cast<unsigned char>(c))) kept += c;
     return kept;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
 }
 
 // What the transfer's callbacks collect.
