@@ -37,7 +37,7 @@ using Json = nlohmann::json;
 
 struct CliCase {
     std::string name;
-    Json spec;
+    Json entry;
 };
 
 // Failures name the case rather than dump its bytes.
@@ -51,8 +51,8 @@ std::vector<CliCase> LoadCases() {
         Json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     std::vector<CliCase> cases;
     if (!table.is_array()) return {{"table_is_unreadable", Json::object()}};
-    for (const Json& spec : table)
-        cases.push_back({spec.value("name", "unnamed"), spec});
+    for (const Json& entry : table)
+        cases.push_back({entry.value("name", "unnamed"), entry});
     return cases;
 }
 
@@ -178,32 +178,32 @@ std::vector<std::string> Lines(const std::string& text) {
 class CliCaseTest : public testing::TestWithParam<CliCase> {};
 
 TEST_P(CliCaseTest, Behaves) {
-    const Json& spec = GetParam().spec;
-    ASSERT_TRUE(spec.contains("args")) << "the case table could not be read";
+    const Json& entry = GetParam().entry;
+    ASSERT_TRUE(entry.contains("args")) << "the case table could not be read";
     BadFiles files;
     std::vector<std::string> args;
-    for (const Json& arg : spec["args"])
+    for (const Json& arg : entry["args"])
         args.push_back(Expand(arg.get<std::string>(), files));
-    const bool unprivileged = spec.value("unprivileged", false);
+    const bool unprivileged = entry.value("unprivileged", false);
     const Outcome run = RunCli(args, files.dir(), unprivileged);
     if (unprivileged && run.exit_code == 126) GTEST_SKIP() << "qinghe-cli cannot run as nobody";
     const std::string both = run.out + run.err;
     const auto out_lines = Lines(run.out);
 
-    EXPECT_EQ(run.exit_code, spec["exit"].get<int>()) << both;
-    for (const Json& text : spec.value("holds", Json::array()))
+    EXPECT_EQ(run.exit_code, entry["exit"].get<int>()) << both;
+    for (const Json& text : entry.value("holds", Json::array()))
         EXPECT_NE(both.find(Expand(text.get<std::string>(), files)), std::string::npos)
             << "missing: " << text << "\n"
             << both;
-    for (const Json& text : spec.value("lacks", Json::array()))
+    for (const Json& text : entry.value("lacks", Json::array()))
         EXPECT_EQ(both.find(Expand(text.get<std::string>(), files)), std::string::npos)
             << "present: " << text << "\n"
             << both;
-    if (spec.contains("stdout_lines")) {
-        EXPECT_EQ(out_lines.size(), spec["stdout_lines"].get<size_t>()) << run.out;
+    if (entry.contains("stdout_lines")) {
+        EXPECT_EQ(out_lines.size(), entry["stdout_lines"].get<size_t>()) << run.out;
     }
-    if (spec.contains("some_line")) {
-        const Json& patterns = spec["some_line"];
+    if (entry.contains("some_line")) {
+        const Json& patterns = entry["some_line"];
         for (const Json& text : patterns.is_array() ? patterns : Json::array({patterns})) {
             const std::regex pattern(text.get<std::string>());
             EXPECT_TRUE(std::any_of(out_lines.begin(), out_lines.end(),
@@ -212,11 +212,11 @@ TEST_P(CliCaseTest, Behaves) {
                 << run.out.substr(0, 2000);
         }
     }
-    if (spec.contains("counts_equal")) {
+    if (entry.contains("counts_equal")) {
         // As many stdout lines match the one pattern as the other: every
         // listed name has its sound, say.
         std::vector<long> counts;
-        for (const Json& text : spec["counts_equal"]) {
+        for (const Json& text : entry["counts_equal"]) {
             const std::regex pattern(text.get<std::string>());
             counts.push_back(std::count_if(out_lines.begin(), out_lines.end(), [&](auto& line) {
                 return std::regex_search(line, pattern);
@@ -224,22 +224,22 @@ TEST_P(CliCaseTest, Behaves) {
         }
         ASSERT_EQ(counts.size(), 2u);
         EXPECT_GT(counts[0], 0);
-        EXPECT_EQ(counts[0], counts[1]) << spec["counts_equal"];
+        EXPECT_EQ(counts[0], counts[1]) << entry["counts_equal"];
     }
-    if (spec.contains("writes")) {
-        const Json& writes = spec["writes"];
+    if (entry.contains("writes")) {
+        const Json& writes = entry["writes"];
         const std::string written = ReadFile(Expand(writes["file"], files));
         EXPECT_NE(GbkToUtf8(written).find(writes["gbk_holds"].get<std::string>()),
                   std::string::npos)
             << written.substr(0, 500);
     }
-    if (spec.contains("no_line")) {
-        const std::regex pattern(spec["no_line"].get<std::string>());
+    if (entry.contains("no_line")) {
+        const std::regex pattern(entry["no_line"].get<std::string>());
         for (const std::string& line : out_lines)
             EXPECT_FALSE(std::regex_search(line, pattern)) << line;
     }
-    if (spec.contains("count")) {
-        const Json& count = spec["count"];
+    if (entry.contains("count")) {
+        const Json& count = entry["count"];
         const std::string text = count["text"];
         const auto n = std::count_if(out_lines.begin(), out_lines.end(), [&](auto& line) {
             return line.find(text) != std::string::npos;
@@ -248,7 +248,7 @@ TEST_P(CliCaseTest, Behaves) {
         EXPECT_LE(n, count["max"].get<long>()) << text;
     }
     // Every refusal is one line on stderr and prints nothing else.
-    if (run.exit_code != 0 && spec.value("one_line", true)) {
+    if (run.exit_code != 0 && entry.value("one_line", true)) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     }
