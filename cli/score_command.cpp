@@ -35,7 +35,7 @@ int RunScore(Invocation& invocation) {
     row["五格"] = score.grids_text;
     row["三才"] = GbkToUtf8(score.talents_key);
     row["评分"] = score.score;
-    NameSound sound = JudgeName(*QualityLexicon::Load(db), surname, given);
+    NameSound sound = JudgeName(*QualityLexicon::LoadFor(db, surname, given), surname, given);
     if (invocation.json) {
         row["音律"] = SoundJson(sound);
         PrintJson(row);

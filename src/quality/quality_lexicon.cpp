@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
 
@@ -176,30 +177,106 @@ std::shared_ptr<const QualityLexicon> QualityLexicon::FromRows(const Rows& rows)
     return lexicon;
 }
 
-std::shared_ptr<const QualityLexicon> QualityLexicon::Load(DbObject& db) {
-    Rows rows;
-    // The usual reading of every character: 拼音1 is the toneless spelling
-    // (ü as v), the tone is the mark 拼音2 carries.
-    RecordSet chars = db.Query("select 汉字, 拼音1, 拼音2 from QH_CNWord"_gbk);
+namespace {
+
+using Rows = QualityLexicon::Rows;
+
+// The usual reading of each character: 拼音1 is the toneless spelling (ü as
+// v), the tone is the mark 拼音2 carries.
+void ReadCharacters(RecordSet chars, Rows& rows) {
     for (bool has = chars.HasRow(); has; has = chars.MoveNext()) {
         std::string plain = chars.GetText(1);
         if (plain.empty()) continue;
         plain += static_cast<char>('0' + ToneOfMarkedGbk(chars.GetText(2)));
         rows.characters.emplace_back(chars.GetText(0), std::move(plain));
     }
-    RecordSet surnames = db.Query("select 姓, 拼音 from QH_姓氏读音"_gbk);
+}
+
+void ReadSurnames(RecordSet surnames, Rows& rows) {
     for (bool has = surnames.HasRow(); has; has = surnames.MoveNext())
         rows.surnames.emplace_back(surnames.GetText(0), surnames.GetText(1));
-    RecordSet unsuitable = db.Query("select 类型, 字词, 类别, 拼音 from QH_不宜用字"_gbk);
+}
+
+void ReadUnsuitable(RecordSet unsuitable, Rows& rows) {
     static const std::string kWord = "词"_gbk;
     for (bool has = unsuitable.HasRow(); has; has = unsuitable.MoveNext()) {
         const bool word = unsuitable.GetText(0) == kWord;
         rows.unsuitable.push_back({unsuitable.GetText(1), unsuitable.GetText(2),
                                    word ? unsuitable.GetText(3) : std::string()});
     }
-    RecordSet common = db.Query("select 词, 拼音, 词频 from QH_常用词"_gbk);
+}
+
+void ReadCommonWords(RecordSet common, Rows& rows) {
     for (bool has = common.HasRow(); has; has = common.MoveNext())
         rows.common_words.push_back({common.GetText(0), common.GetText(1), common.GetInt(2)});
+}
+
+const char* const kCharacters = "select 汉字, 拼音1, 拼音2 from QH_CNWord";
+const char* const kSurnames = "select 姓, 拼音 from QH_姓氏读音";
+const char* const kUnsuitable = "select 类型, 字词, 类别, 拼音 from QH_不宜用字";
+const char* const kCommonWords = "select 词, 拼音, 词频 from QH_常用词";
+
+// " where <column> in (?, ?, …)" for `count` values.
+std::string WhereIn(std::string_view column, size_t count) {
+    std::string where = " where " + std::string(column) + " in (";
+    for (size_t i = 0; i < count; ++i)
+        where += i == 0 ? "?" : ", ?";
+    return where + ")";
+}
+
+// The toneless spellings of numbered readings ("shan4 dan1|dan4" → shan, dan).
+void AddSpellings(std::string_view readings, std::vector<std::string>& spellings) {
+    for (std::string_view reading : Split(readings, '|'))
+        for (std::string_view syllable : Split(reading, ' ')) {
+            while (!syllable.empty() && syllable.back() >= '0' && syllable.back() <= '9')
+                syllable.remove_suffix(1);
+            if (!syllable.empty() &&
+                std::find(spellings.begin(), spellings.end(), syllable) == spellings.end())
+                spellings.emplace_back(syllable);
+        }
+}
+
+}  // namespace
+
+std::shared_ptr<const QualityLexicon> QualityLexicon::Load(DbObject& db) {
+    Rows rows;
+    ReadCharacters(db.Query(Utf8ToGbk(kCharacters)), rows);
+    ReadSurnames(db.Query(Utf8ToGbk(kSurnames)), rows);
+    ReadUnsuitable(db.Query(Utf8ToGbk(kUnsuitable)), rows);
+    ReadCommonWords(db.Query(Utf8ToGbk(kCommonWords)), rows);
+    return FromRows(rows);
+}
+
+std::shared_ptr<const QualityLexicon> QualityLexicon::LoadFor(DbObject& db,
+                                                              std::string_view surname,
+                                                              std::string_view given) {
+    Rows rows;
+    std::vector<SqlValue> characters;
+    for (std::string& c : SplitCharacters(std::string(surname) + std::string(given)))
+        characters.emplace_back(std::move(c));
+    ReadCharacters(
+        db.Query(Utf8ToGbk(kCharacters) + WhereIn("汉字"_gbk, characters.size()), characters),
+        rows);
+    ReadSurnames(db.Query(Utf8ToGbk(kSurnames) + " where 姓 = ?"_gbk, {std::string(surname)}),
+                 rows);
+    ReadUnsuitable(db.Query(Utf8ToGbk(kUnsuitable)), rows);  // short, and words match by text too
+
+    // A word can only be heard in the name if its first syllable is spelled
+    // as one of the name's: only words holding one of those spellings are read.
+    std::vector<std::string> spellings;
+    for (const auto& [character, reading] : rows.characters)
+        AddSpellings(reading, spellings);
+    for (const auto& [name, reading] : rows.surnames)
+        AddSpellings(reading, spellings);
+    if (!spellings.empty()) {
+        std::string where = " where ";
+        std::vector<SqlValue> patterns;
+        for (const std::string& spelling : spellings) {
+            where += patterns.empty() ? "拼音 like ?"_gbk : " or "_gbk + "拼音 like ?"_gbk;
+            patterns.emplace_back("%" + spelling + "%");
+        }
+        ReadCommonWords(db.Query(Utf8ToGbk(kCommonWords) + where, patterns), rows);
+    }
     return FromRows(rows);
 }
 

@@ -29,6 +29,12 @@ class QualityLexicon {
     // Reads the quality tables and the characters' readings. A database
     // without the quality tables gives a lexicon that finds nothing.
     static std::shared_ptr<const QualityLexicon> Load(DbObject& db);
+    // The same, but only what one name can meet: its characters' and
+    // surname's readings, the unsuitable list and the common words holding
+    // one of its spellings. A report judges one name; reading every word
+    // would be most of its time.
+    static std::shared_ptr<const QualityLexicon> LoadFor(DbObject& db, std::string_view surname,
+                                                         std::string_view given);
 
     // The usual reading of a GBK character (two bytes); unknown for others.
     Syllable ReadingOf(std::string_view character) const;

@@ -144,7 +144,7 @@ NameAnalysis AnalyseName(DbObject& db, std::string_view surname, std::string_vie
                             factor(kTotalGrid), factor(kOuterGrid), LuckFactor(a.talents.luck));
     a.integer_score = TruncatedScore(a.score);
     a.verdict = VerdictOf(a.score);
-    a.sound = JudgeName(*QualityLexicon::Load(db), surname, given);
+    a.sound = JudgeName(*QualityLexicon::LoadFor(db, surname, given), surname, given);
     return a;
 }
 

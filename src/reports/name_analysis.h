@@ -74,8 +74,7 @@ struct NameAnalysis {
 // read as empty texts and 0. A one-character surname "于" counts its
 // simplified strokes as its Kangxi strokes. Only the first two characters of
 // either part are used; callers refuse longer input before (CheckNameToRate).
-// The sound is judged with the database's quality tables, read for the call
-// (about 50 ms): a report is opened by hand, one at a time.
+// The sound is judged with the rows of the quality tables this name can meet.
 NameAnalysis AnalyseName(DbObject& db, std::string_view surname, std::string_view given);
 
 // The verdict paragraph of a score: bands 90, 80, 70 and 60, a bound being met

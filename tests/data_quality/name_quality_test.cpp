@@ -165,6 +165,21 @@ TEST_F(NameQualityTest, HighScoreAndSuperLuckyFillTheirRowsWithTheFilterOn) {
     }
 }
 
+// A report loads only the rows its name can meet; it must hear what a run hears.
+TEST_F(NameQualityTest, OneNamesLexiconJudgesAsTheWholeOne) {
+    const struct {
+        const char* surname;
+        const char* given;
+    } kNames[] = {{"李", "寄必"}, {"李", "寄构"}, {"王", "凤慰"}, {"刘", "谢谢"}, {"陈", "小及"},
+                  {"单", "志强"}, {"尉迟", "恭"}, {"欧阳", "晴"}, {"王", "炜婷"}, {"张", "伟"}};
+    for (const auto& name : kNames) {
+        const std::string surname = Utf8ToGbk(name.surname), given = Utf8ToGbk(name.given);
+        EXPECT_EQ(JudgeName(*QualityLexicon::LoadFor(*db_, surname, given), surname, given),
+                  Judge(name.surname, name.given))
+            << name.surname << name.given;
+    }
+}
+
 // The name report says how the name sounds, in the same words as the lists.
 TEST_F(NameQualityTest, TheNameReportSaysHowTheNameSounds) {
     const struct {
