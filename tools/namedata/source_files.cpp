@@ -2,6 +2,7 @@
 
 #include <bzlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,18 @@ struct Bzip2Stream {
         if (open) BZ2_bzDecompressEnd(&stream);
     }
 };
+
+// The number N of PREFIX<N>.json, or -1 for any other file.
+long FileNumber(const std::filesystem::path& file, const std::string& prefix) {
+    const std::string name = file.filename().string();
+    const std::string suffix = ".json";
+    if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return -1;
+    std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return -1;
+    return std::stol(digits);
+}
 
 }  // namespace
 
@@ -48,6 +61,28 @@ std::string ReadBzip2File(const std::filesystem::path& path) {
             throw BuildError("broken bzip2 file: " + path.string());
     }
     return out;
+}
+
+std::vector<std::filesystem::path> NumberedJsonFiles(const std::filesystem::path& folder,
+                                                     const std::string& prefix, long step) {
+    if (!std::filesystem::is_directory(folder))
+        throw BuildError("missing input: " + folder.string() +
+                         " (the npm package chinese-poetry, installed by ./build.sh)");
+    std::vector<std::pair<long, std::filesystem::path>> numbered;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (long number = FileNumber(entry.path(), prefix); number >= 0)
+            numbered.emplace_back(number, entry.path());
+    std::sort(numbered.begin(), numbered.end());
+    if (numbered.empty())
+        throw BuildError("missing input: " + (folder / (prefix + "0.json")).string());
+    std::vector<std::filesystem::path> files;
+    for (size_t i = 0; i < numbered.size(); ++i) {
+        if (numbered[i].first != static_cast<long>(i) * step)
+            throw BuildError("missing input: " +
+                             (folder / (prefix + std::to_string(i * step) + ".json")).string());
+        files.push_back(std::move(numbered[i].second));
+    }
+    return files;
 }
 
 std::vector<std::string> SplitFields(const std::string& line, char separator) {

@@ -37,6 +37,14 @@ TsvRows ReadTsv(const std::filesystem::path& path, const std::vector<std::string
 BuildError RowError(const std::filesystem::path& file, int line, const std::string& what);
 BuildError RowError(const std::filesystem::path& file, const TsvRow& row, const std::string& what);
 
+// The files PREFIX<N>.json of a folder in the order of N, where N is the
+// index of a file's first entry and every file holds `step` entries (the
+// chinese-poetry package's poet.tang.0.json, poet.tang.1000.json …). Throws
+// naming the folder when there is none, or the first file missing from the
+// sequence.
+std::vector<std::filesystem::path> NumberedJsonFiles(const std::filesystem::path& folder,
+                                                     const std::string& prefix, long step);
+
 // Splits at a separator, keeping empty fields.
 std::vector<std::string> SplitFields(const std::string& line, char separator);
 

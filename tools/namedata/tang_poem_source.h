@@ -16,6 +16,10 @@ struct SourcePoem {
     std::vector<std::string> tags;        // anthologies and school grades, when known
 };
 
+// Appends the poems of one poet.tang.N.json or poet.song.N.json file; throws
+// naming the file when it is missing or not the expected JSON.
+void ReadPoemFile(const std::filesystem::path& file, std::vector<SourcePoem>& poems);
+
 // Every poem of the folder's poet.tang.N.json files, in the order of N and
 // then of each file. Throws BuildError naming the file when one is missing or
 // not the expected JSON.
