@@ -229,6 +229,7 @@ PoemCollection BuildPoemCollection(const std::vector<SourcePoem>& source, const 
         PoemRow row;
         row.line_initials = LineInitials(poem.body);
         row.length = CharacterCount(poem.body);
+        row.fame = poem.fame;
         row.title = std::move(poem.title);
         row.author = std::move(poem.author);
         row.body = std::move(poem.body);

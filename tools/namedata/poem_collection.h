@@ -21,6 +21,7 @@ struct PoemRow {
     std::string title, author, body;
     std::string line_initials;  // 首字母
     int length = 0;             // 内容长度: characters of the body
+    int fame = 3;  // 0 taught at school, 1 in 唐诗三百首, 2 in another anthology, 3 in none
 };
 
 struct PoetRow {
