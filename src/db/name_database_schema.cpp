@@ -68,6 +68,17 @@ std::vector<TableSchema> TablesUtf8() {
           Var("拼音", 100)}},
         {"QH_常用词", {Int("Id"), Var("词", 3), Var("拼音", 100), Int("词频")}},
         {"QH_姓氏读音", {Int("Id"), Var("姓", 2), Var("拼音", 20)}},
+        // What orders names of equal score: every naming character's grade
+        // (A, B, C) and sex feel (男, 女, 中); the value and the classical
+        // source (出处) of a pair of them, the characters named by their Id in
+        // QH_取名用字 and the source by its Id in QH_出处; and the source
+        // lines with the passages they stand in (类别 诗经, 楚辞, 唐诗, 宋词,
+        // 四书 or 宋诗).
+        {"QH_取名用字",
+         {Int("Id"), Var("字", 1), Var("等级", 1), Var("性别", 1), Var("备注", 20)}},
+        {"QH_字对", {Int("前字"), Int("后字"), Int("值"), Int("出处")}},
+        {"QH_出处", {Int("Id"), Int("篇"), Var("句", 40)}},
+        {"QH_出处篇", {Int("Id"), Var("类别", 2), Var("篇名", 100), Var("作者", 20)}},
     };
 }
 

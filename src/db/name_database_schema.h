@@ -1,7 +1,8 @@
 // The tables of the name database, column by column: the nine the program
-// has always read, then those of the name-quality check. Every reader
-// addresses columns by position and the load copies them by position, so the
-// builder, the loader and the test fixtures all declare them from here.
+// has always read, then those of the name-quality check and those that
+// order names of equal score. Every reader addresses columns by position and
+// the load copies them by position, so the builder, the loader and the test
+// fixtures all declare them from here.
 #pragma once
 
 #include <string>

@@ -128,7 +128,47 @@ void WriteQualityTables(qinghe::DbObject& db, const std::vector<qinghe::TableSch
         surnames.Insert({Int(id++), row.text, row.reading});
 }
 
-// The nine tables in the program's load order, then the quality tables.
+// 诗经, 楚辞, 唐诗, 宋词, 四书 or 宋诗: what QH_出处篇 calls a passage's group.
+const char* GroupName(ClassicGroup group) {
+    switch (group) {
+        case ClassicGroup::kShijing:
+            return "诗经";
+        case ClassicGroup::kChuci:
+            return "楚辞";
+        case ClassicGroup::kTangFamous:
+        case ClassicGroup::kTangOther:
+            return "唐诗";
+        case ClassicGroup::kSongCiFamous:
+        case ClassicGroup::kSongCiOther:
+            return "宋词";
+        case ClassicGroup::kSishu:
+            return "四书";
+        default:
+            return "宋诗";
+    }
+}
+
+// The grades, the pairs and their source lines.
+void WriteOrderTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& tables,
+                      const NameDatabaseContent& content) {
+    TableWriter characters(db, TableNamed(tables, "QH_取名用字"));
+    long long id = 1;
+    for (const NameCharacter& c : content.name_characters)
+        characters.Insert({Int(id++), c.hanzi, std::string(1, c.grade), c.sex, c.note});
+    TableWriter pairs(db, TableNamed(tables, "QH_字对"));
+    for (const PairRow& p : content.pairs.pairs)
+        pairs.Insert({Int(p.first + 1), Int(p.second + 1), Int(p.value), Int(p.source)});
+    TableWriter lines(db, TableNamed(tables, "QH_出处"));
+    id = 1;
+    for (const SourceLine& line : content.pairs.lines)
+        lines.Insert({Int(id++), Int(line.passage), line.text});
+    TableWriter passages(db, TableNamed(tables, "QH_出处篇"));
+    id = 1;
+    for (const SourcePassage& p : content.pairs.passages)
+        passages.Insert({Int(id++), std::string(GroupName(p.group)), p.book, p.author});
+}
+
+// The nine tables in the program's load order, then those that order names.
 void WriteTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& tables,
                  const NameDatabaseContent& content) {
     TableWriter cnword(db, tables[0]);
@@ -150,6 +190,7 @@ void WriteTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchema>& t
     TableWriter surnames(db, tables[8]);
     WriteSurnames(surnames, content.surnames);
     WriteQualityTables(db, tables, content.quality);
+    WriteOrderTables(db, tables, content);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "article_collection.h"
 #include "character_rows.h"
 #include "english_names.h"
+#include "name_characters.h"
+#include "pair_tables.h"
 #include "poem_collection.h"
 #include "quality_tables.h"
 #include "surname_pages.h"
@@ -24,6 +26,8 @@ struct NameDatabaseContent {
     const ArticleTables& articles;
     const std::vector<SurnamePageRow>& surnames;
     const QualityTables& quality;
+    const std::vector<NameCharacter>& name_characters;
+    const PairTables& pairs;
 };
 
 // Writes to a temporary file beside `out`, syncs it and renames it over

@@ -12,9 +12,12 @@
 
 #include "article_collection.h"
 #include "character_rows.h"
+#include "classic_texts.h"
 #include "database_writer.h"
 #include "english_names.h"
 #include "gbk_repertoire.h"
+#include "name_characters.h"
+#include "pair_tables.h"
 #include "poem_collection.h"
 #include "quality_tables.h"
 #include "source_files.h"
@@ -93,8 +96,20 @@ int main(int argc, char** argv) {
                 " common words: check " + options["--jieba"] + " and " + cedict_file.string());
         double quality_seconds = Seconds(quality_start);
 
+        auto pairs_start = std::chrono::steady_clock::now();
+        const std::filesystem::path name_chars_file = data / "name_chars.tsv";
+        const auto name_chars = namedata::LoadNameCharacters(name_chars_file, gbk);
+        namedata::RequirePoolCharacters(name_chars_file, name_chars);
+        namedata::PairCounter counter(name_chars, namedata::BuiltinPoolCharacters());
+        const auto classics = namedata::ForEachClassicPassage(
+            std::filesystem::path(options["--npm"]) / "chinese-poetry" / "dist", poems, poem_text,
+            [&](const namedata::ClassicPassage& passage) { counter.Add(passage); });
+        const auto pair_tables = counter.Finish({});
+        double pair_seconds = Seconds(pairs_start);
+
         namedata::WriteNameDatabase(options["--out"],
-                                    {rows, team, english, poems, articles, surnames, quality});
+                                    {rows, team, english, poems, articles, surnames, quality,
+                                     name_chars, pair_tables});
         std::cout << "namedata-build: " << rows.size() << " characters, " << team.eighty_one.size()
                   << " numbers, " << team.three_talents.size() << " three-talents keys, "
                   << english.size() << " English names, " << poems.poems.size() << " Tang poems by "
@@ -103,7 +118,11 @@ int main(int argc, char** argv) {
                   << articles.parenting.size() << " + " << articles.lore.size() << " articles, "
                   << surnames.size() << " surname pages, " << quality.unsuitable.size()
                   << " unsuitable characters and words, " << quality.common_words.size()
-                  << " common words (" << quality_seconds << " s)" << std::endl;
+                  << " common words (" << quality_seconds << " s), " << name_chars.size()
+                  << " graded characters, " << pair_tables.pairs.size() << " character pairs with "
+                  << pair_tables.lines.size() << " source lines (" << pair_tables.passages_read
+                  << " classical passages, " << classics.left_out << " left out; " << pair_seconds
+                  << " s)" << std::endl;
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "namedata-build: " << error.what() << std::endl;
