@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         const auto classics = namedata::ForEachClassicPassage(
             std::filesystem::path(options["--npm"]) / "chinese-poetry" / "dist", poems, poem_text,
             [&](const namedata::ClassicPassage& passage) { counter.Add(passage); });
-        const auto pair_tables = counter.Finish({});
+        const auto pair_tables = counter.Finish(namedata::GoodNameWords(jieba, quality, name_chars));
         double pair_seconds = Seconds(pairs_start);
 
         namedata::WriteNameDatabase(options["--out"],

@@ -3,19 +3,21 @@
 // to each other, in how many lines they stand in this order, whether they
 // make a common word with a good meaning, a pair value from these, and the
 // best line holding both in order — the source (出处) of a two-character
-// given name. Passages come best-known first (ClassicGroup order), so the
-// first line found for a pair is its source.
+// given name.
 //
-// A line is a sentence, the text up to 。？！； ; a sentence longer than
-// kLongSentence characters counts each of its clauses (up to ，：、) as a
-// line of its own, so that prose does not tie together characters a whole
-// paragraph apart. Quotation marks are left out of lines.
+// A line is a line of a poem: a clause, the text up to ，。？！；：、. A
+// source shows the sentence the line stands in (up to 。？！；), or the line
+// alone when the sentence is longer than kLongSentence characters.
+// Quotation marks are left out.
 //
-// The source of a pair of two A characters may stand anywhere; that of a pair
-// with a B character only in the well-known texts (up to ClassicGroup::
-// kSongCiFamous). Names with a B character stand after those of two A
-// characters, and the source lines of the Song poems and the lesser Tang
-// poems and 宋词 would more than double the name database for them.
+// Passages come best-known first (ClassicGroup order), so the first line
+// found for a pair is its source; within one group a line where the two
+// characters stand next to each other — where the name itself stands — is
+// preferred. The source of a pair of two A characters may stand anywhere;
+// that of a pair with a B character only in the well-known texts (up to
+// ClassicGroup::kSongCiFamous): names with a B character stand after those
+// of two A characters, and the lesser texts' lines would double the name
+// database for them.
 #pragma once
 
 #include <cstdint>
@@ -25,24 +27,33 @@
 
 #include "classic_texts.h"
 #include "name_characters.h"
+#include "quality_tables.h"
+#include "word_sources.h"
 
 namespace namedata {
 
 inline constexpr size_t kLongSentence = 24;
 
-// The pair value (0 … 3) the ordering of equal scores reads:
-//   3  a common word with a good meaning, or next to each other in at least
-//      kOftenAdjacent places (明月, 思齐, 鹿鸣, 浩然, 致远);
-//   2  next to each other in kSometimesAdjacent places or more (子轩, 宁静);
-//   1  next to each other at all, or in one line at least kOftenTogether
-//      times (欣怡, 静姝);
-//   0  otherwise (雅涵, 诗涵: fine names the classics do not pair).
-// The texts hold 19 million characters, so pairs that meet once by chance
-// are common; the bounds ask for more than that.
-inline constexpr int kOftenAdjacent = 10;
-inline constexpr int kSometimesAdjacent = 3;
-inline constexpr int kOftenTogether = 5;
-int PairValue(int adjacent, int together, bool word);
+// The pair value (0 … 3) the ordering of equal scores reads. The texts hold
+// 16 million characters, so common characters meet by chance everywhere
+// (星 and 中, 一 and 容); what counts is how much more often two characters
+// stand next to each other than their frequencies would let them by chance
+// (the ratio of adjacent places to f(a) × f(b) / N):
+//   3  a common word with a good meaning, or at least 5 adjacent places and
+//      8 times chance (鹿鸣, 明月, 浩然, 晨曦, 怀瑾);
+//   2  at least 3 adjacent places and 3 times chance (思齐, 明德, 博文);
+//   1  at least 2 adjacent places and 1.5 times chance (婉清, 文博);
+//   0  otherwise (雅涵, 诗涵: fine names the classics do not pair; 星中,
+//      一容: characters that only meet).
+int PairValue(int adjacent, double chance_adjacent, bool word);
+
+// The two-character common words (those of QH_常用词) whose meaning suits a
+// name: both characters graded A or B, and the word an adjective, an idiom
+// or set phrase, a state word or a proper name (jieba's tags a, ad, an, i,
+// l, z, nr, nz), or a noun of two A characters (智慧, 星辰; not 机构, 风味).
+std::set<std::string> GoodNameWords(const std::vector<JiebaWord>& jieba,
+                                    const QualityTables& quality,
+                                    const std::vector<NameCharacter>& characters);
 
 struct SourcePassage {
     ClassicGroup group = ClassicGroup::kShijing;
@@ -51,7 +62,7 @@ struct SourcePassage {
 
 struct SourceLine {
     int passage = 0;   // 1-based index into PairTables::passages
-    std::string text;  // UTF-8, the line itself
+    std::string text;  // UTF-8, as the source shows it
 };
 
 struct PairRow {
@@ -63,7 +74,7 @@ struct PairRow {
 };
 
 struct PairTables {
-    std::vector<PairRow> pairs;  // by first character, then second, in file order
+    std::vector<PairRow> pairs;           // by first character, then second, in file order
     std::vector<SourceLine> lines;        // the lines the pairs name, in order of first use
     std::vector<SourcePassage> passages;  // the passages those lines stand in
     size_t lines_read = 0, passages_read = 0;
@@ -85,20 +96,32 @@ class PairCounter {
     PairTables Finish(const std::set<std::string>& words) const;
 
   private:
-    size_t Index(size_t first, size_t second) const { return first * size_ + second; }
-    void AddLine(const ClassicPassage& passage, const std::u32string& line);
+    static constexpr std::uint32_t kAdjacentSource = 1u << 31;  // flag on source_
 
-    std::vector<int> place_;             // by index: the place in the name-character file
-    std::vector<std::string> hanzi_;     // by index, UTF-8
-    std::vector<bool> grade_a_;          // by index
+    size_t Index(size_t first, size_t second) const { return first * size_ + second; }
+    // One line; `shown` is the text its source shows, `shown_id` that text's
+    // place among the sources once it is one.
+    void AddLine(const ClassicPassage& passage, const std::u32string& line,
+                 const std::u32string& shown, std::uint32_t& shown_id);
+    std::uint32_t KeepShown(const ClassicPassage& passage, const std::u32string& shown,
+                            std::uint32_t& shown_id);
+    ClassicGroup GroupOfLine(std::uint32_t id) const;
+
+    std::vector<int> place_;              // by index: the place in the name-character file
+    std::vector<std::string> hanzi_;      // by index, UTF-8
+    std::vector<bool> grade_a_;           // by index
     std::vector<std::int16_t> index_of_;  // by code point (BMP); -1 outside the pairs
     size_t size_ = 0;
-    std::vector<std::uint32_t> adjacent_, together_, source_;  // by Index(); source 1-based
-    std::vector<SourceLine> lines_;          // lines that became a source
-    std::vector<SourcePassage> passages_;    // their passages
+    // By Index(); source_ is 1-based into lines_, with kAdjacentSource set
+    // when the two characters stand next to each other in that line.
+    std::vector<std::uint32_t> adjacent_, together_, source_;
+    std::vector<std::uint32_t> occurrences_;  // by index
+    std::uint64_t characters_read_ = 0;
+    std::vector<SourceLine> lines_;        // lines that became a source
+    std::vector<SourcePassage> passages_;  // their passages
     size_t passage_of_last_line_ = 0;  // passages_read_ when the last source line was kept
     size_t lines_read_ = 0, passages_read_ = 0;
-    std::vector<std::uint32_t> keys_;  // scratch: the pairs of one line
+    std::vector<std::uint32_t> keys_;  // scratch: the pairs of one line, adjacency in bit 31
 };
 
 }  // namespace namedata
