@@ -32,7 +32,7 @@ void GenerationEngine::RunClassic() {
         }))
         return;
 
-    const bool boy = inputs_.sex == "男"_gbk;
+    const bool boy = ForBoy();
     std::vector<std::string> names;
     if (name_length_ == 2)
         names = SplitAtCommas(boy ? ClassicMaleNames() : ClassicFemaleNames());

@@ -4,7 +4,9 @@
 
 #include "generation/builtin_lists_gbk.h"
 #include "generation/candidate_quality.h"
+#include "generation/candidate_rating.h"
 #include "generation/candidate_scorer.h"
+#include "generation/list_order.h"
 #include "generation/row_hand_over.h"
 #include "generation/shuffle_texts.h"
 #include "text/gbk_literal.h"
@@ -18,7 +20,8 @@ GenerationEngine::GenerationEngine(DbObject& db, GenerationHost& host, RunContro
       host_(host),
       control_(control),
       random_(MakeShuffleRandom(options.shuffle_seed)),
-      lexicon_(std::move(options.lexicon)) {}
+      lexicon_(std::move(options.lexicon)),
+      order_tables_(std::move(options.order_tables)) {}
 
 void GenerationEngine::Run() {
     // Start of a run: the waiting box, and no way back to the mode page
@@ -41,7 +44,10 @@ void GenerationEngine::Run() {
     }
     name_length_ = inputs_.name_length == "二字"_gbk ? 2 : 1;
     luck_ = LuckTables::Load(db_);  // the luck words are read once per run
-    if (!lexicon_ && inputs_.mode != GenerationMode::kEnglish) lexicon_ = QualityLexicon::Load(db_);
+    if (inputs_.mode != GenerationMode::kEnglish) {
+        if (!lexicon_) lexicon_ = QualityLexicon::Load(db_);
+        if (!order_tables_) order_tables_ = NameOrderTables::Load(db_);
+    }
 
     switch (inputs_.mode) {
         case GenerationMode::kHighScore:
@@ -104,8 +110,12 @@ bool GenerationEngine::ShowMessage(const std::string& text, const std::string& t
     return control_.Checkpoint();
 }
 
+bool GenerationEngine::ForBoy() const {
+    return inputs_.sex == "男"_gbk;
+}
+
 const std::string& GenerationEngine::SexPool() const {
-    return inputs_.sex == "男"_gbk ? MalePool() : FemalePool();
+    return ForBoy() ? MalePool() : FemalePool();
 }
 
 std::vector<std::string> GenerationEngine::ShuffledPool(size_t size) {
@@ -162,6 +172,8 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& full_plan,
                                       const FillSettings& settings) {
     CandidateScorer scorer(table_, luck_, inputs_.surname);
     CandidateQuality quality(*lexicon_, table_, inputs_.surname);
+    const CandidateRating rating(*order_tables_, table_,
+                                 ForBoy() ? SexFeel::kMale : SexFeel::kFemale);
     stats_.candidates = full_plan.Count();
     // A name holding an unsuitable character would never be listed: with the
     // filter on such candidates are not even scored, which keeps the runs
@@ -216,6 +228,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& full_plan,
             return true;
         }
         NameCandidate row = scorer.Describe(first, second, score);
+        row.quality = rating.Rate(first, second, sound);
         row.sound = std::move(sound);
         row.number = static_cast<int>(rows.size()) + 1;
         rows.push_back(std::move(row));
@@ -230,7 +243,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& full_plan,
 
     stats_.rows = rows.size();
     stats_.removed_by_sound = removed_by_sound;
-    OrderList(rows, inputs_.surname.size());
+    OrderList(rows, inputs_.surname.size(), random_);
     Renumber(rows);
     return Change([&] {
         host_.RemoveRowsFrom(settings.list, static_cast<int>(stats_.rows));

@@ -20,6 +20,7 @@
 #include "numerology/char_table.h"
 #include "numerology/luck_tables.h"
 #include "numerology/name_validation.h"
+#include "quality/name_order_tables.h"
 #include "quality/quality_lexicon.h"
 
 namespace qinghe {
@@ -27,13 +28,17 @@ namespace qinghe {
 class CandidateScorer;
 
 struct EngineOptions {
-    EngineOptions(std::uint32_t seed = 0, std::shared_ptr<const QualityLexicon> quality = {})
-        : shuffle_seed(seed), lexicon(std::move(quality)) {}
+    EngineOptions(std::uint32_t seed = 0, std::shared_ptr<const QualityLexicon> quality = {},
+                  std::shared_ptr<const NameOrderTables> order = {})
+        : shuffle_seed(seed), lexicon(std::move(quality)), order_tables(std::move(order)) {}
 
     std::uint32_t shuffle_seed = 0;  // 0: seeded from the clock
     // What the name-quality check knows. A program that runs many times on
     // one database loads it once after the database; null: each run loads it.
     std::shared_ptr<const QualityLexicon> lexicon;
+    // The grades, pairs and sources that order names of equal score; loaded
+    // the same way.
+    std::shared_ptr<const NameOrderTables> order_tables;
 };
 
 // What a run did, for the command line's benchmark.
@@ -93,6 +98,8 @@ class GenerationEngine {
     // the surname's characters.
     std::vector<std::string> ShuffledPool(size_t size);
     const std::string& SexPool() const;
+    // "男" chosen; any other sex text counts as a girl, as the pools do.
+    bool ForBoy() const;
 
     bool ShowMessage(const std::string& text, const std::string& title, MessageIcon icon);
     // A change to the window, started only while the run is running (it
@@ -119,6 +126,7 @@ class GenerationEngine {
     CharTable table_;
     LuckTables luck_;
     std::shared_ptr<const QualityLexicon> lexicon_;
+    std::shared_ptr<const NameOrderTables> order_tables_;
     RunStats stats_;
 };
 

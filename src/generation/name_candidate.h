@@ -1,16 +1,18 @@
-// One row of a scored result list, and the ordering of such lists.
+// One row of a scored result list.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "quality/name_quality.h"
 #include "quality/name_sound.h"
 
 namespace qinghe {
 
 // The eight columns "编号", "姓名", "简体笔划", "繁体笔划", "五行", "五格",
-// "三才", "评分", and the sound of the name (音律) that the lists show after
-// them; texts are GBK, numbers are shown as decimal text.
+// "三才", "评分", and what the lists show after them: the sound of the name
+// (音律) and its classical source (出处, in `quality`); texts are GBK,
+// numbers are shown as decimal text.
 struct NameCandidate {
     int number = 0;
     std::string name;  // surname immediately followed by the given name
@@ -21,6 +23,7 @@ struct NameCandidate {
     std::string talents;
     int score = 0;
     NameSound sound;
+    NameQuality quality;  // what orders it among names of equal score
 
     bool operator==(const NameCandidate&) const = default;
 };
@@ -33,17 +36,11 @@ std::string ColumnText(const NameCandidate& row, int column);
 // (GBK); its text is SoundColumnText(row.sound).
 const std::string& SoundColumnTitle();
 
-// The order of a finished list, all in this one place: higher scores
-// first; among equal scores a better sound first (佳, 可, 欠佳); within each
-// group of equal score and sound the first characters take turns
-// (AlternateFirstCharacters). `surname_bytes` is the surname's length.
-void OrderList(std::vector<NameCandidate>& rows, size_t surname_bytes);
-// Among rows of equal score and sound (the list so sorted), alternates the
-// first characters of the given names, each in the order it first appears:
-// most names of a run score 100, and a run builds its names first character
-// by first character, so without this the top of the list repeats one first
-// character dozens of times.
-void AlternateFirstCharacters(std::vector<NameCandidate>& rows, size_t surname_bytes);
+// The title of the source column, "出处" (GBK); its text is
+// row.quality.source.
+const std::string& SourceColumnTitle();
+
+// The order of a finished list is OrderList (generation/list_order.h).
 // Column 0 becomes 1, 2, 3 … from the top.
 void Renumber(std::vector<NameCandidate>& rows);
 
