@@ -154,7 +154,8 @@ void PrintNameRows(const std::vector<NameCandidate>& rows, size_t limit, bool js
     if (!json) {
         for (int column = 0; column < 8; ++column)
             std::cout << (column ? "\t" : "") << GbkToUtf8(titles[column]);
-        std::cout << "\t" << GbkToUtf8(SoundColumnTitle()) << "\n";
+        std::cout << "\t" << GbkToUtf8(SoundColumnTitle()) << "\t"
+                  << GbkToUtf8(SourceColumnTitle()) << "\n";
     }
     for (size_t i = 0; i < rows.size() && i < limit; ++i) {
         const NameCandidate& row = rows[i];
@@ -169,11 +170,15 @@ void PrintNameRows(const std::vector<NameCandidate>& rows, size_t limit, bool js
             item[GbkToUtf8(titles[6])] = GbkToUtf8(row.talents);
             item[GbkToUtf8(titles[7])] = row.score;
             item[GbkToUtf8(SoundColumnTitle())] = SoundJson(row.sound);
+            // 出处: the classical source, null for a name without one.
+            item[GbkToUtf8(SourceColumnTitle())] =
+                row.quality.source.empty() ? Json() : Json(GbkToUtf8(row.quality.source));
             list.push_back(item);
         } else {
             for (int column = 0; column < 8; ++column)
                 std::cout << (column ? "\t" : "") << GbkToUtf8(ColumnText(row, column));
-            std::cout << "\t" << GbkToUtf8(SoundColumnText(row.sound)) << "\n";
+            std::cout << "\t" << GbkToUtf8(SoundColumnText(row.sound)) << "\t"
+                      << GbkToUtf8(row.quality.source) << "\n";
         }
     }
     if (json) PrintJson(list);
