@@ -21,4 +21,16 @@ std::string SourceText(const ClassicalSource& source) {
     return text + kOpen + source.book + kClose + source.line;
 }
 
+std::optional<ClassicalSource> LookUpSource(DbObject& db, std::string_view first,
+                                            std::string_view second) {
+    RecordSet found = db.Query(
+        "select 篇.类别, 篇.篇名, 篇.作者, 句.句 from QH_字对 对 "
+        "join QH_取名用字 前 on 前.Id = 对.前字 join QH_取名用字 后 on 后.Id = 对.后字 "
+        "join QH_出处 句 on 句.Id = 对.出处 join QH_出处篇 篇 on 篇.Id = 句.篇 "
+        "where 前.字 = ? and 后.字 = ?"_gbk,
+        {std::string(first), std::string(second)});
+    if (!found.HasRow()) return std::nullopt;
+    return ClassicalSource{found.GetText(0), found.GetText(1), found.GetText(2), found.GetText(3)};
+}
+
 }  // namespace qinghe

@@ -3,7 +3,11 @@
 // stands in.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "db/db_object.h"
 
 namespace qinghe {
 
@@ -21,5 +25,12 @@ struct ClassicalSource {
 // poet: "出自唐·王维《山居秋暝》：明月松间照，清泉石上流。" (GBK). Empty for a
 // source without a line.
 std::string SourceText(const ClassicalSource& source);
+
+// The source of the given name `first` + `second` (one GBK character each)
+// as the name database holds it, for a single name's report; a generation
+// run looks its names up in NameOrderTables instead. Nothing for a pair
+// without a source or a database without the source tables.
+std::optional<ClassicalSource> LookUpSource(DbObject& db, std::string_view first,
+                                            std::string_view second);
 
 }  // namespace qinghe

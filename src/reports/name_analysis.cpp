@@ -6,6 +6,7 @@
 #include "numerology/char_info.h"
 #include "numerology/luck_tables.h"
 #include "numerology/name_score.h"
+#include "quality/classical_source.h"
 #include "quality/quality_lexicon.h"
 #include "text/gbk_literal.h"
 #include "text/gbk_units.h"
@@ -145,6 +146,10 @@ NameAnalysis AnalyseName(DbObject& db, std::string_view surname, std::string_vie
     a.integer_score = TruncatedScore(a.score);
     a.verdict = VerdictOf(a.score);
     a.sound = JudgeName(*QualityLexicon::LoadFor(db, surname, given), surname, given);
+    if (a.given_length == 2)
+        if (std::optional<ClassicalSource> source =
+                LookUpSource(db, given_chars[0], given_chars[1]))
+            a.source = SourceText(*source);
     return a;
 }
 

@@ -1,7 +1,7 @@
 // The full numerological analysis of one name, as its report page shows it:
 // every character's forms, pinyin, strokes and element, the five grids with
-// the texts of the 81 numbers, the three talents with their texts, the score
-// and the verdict.
+// the texts of the 81 numbers, the three talents with their texts, the score,
+// the verdict and the classical source of a two-character given name.
 #pragma once
 
 #include <array>
@@ -67,6 +67,9 @@ struct NameAnalysis {
     int integer_score = 0;  // truncated toward zero: the score lists show
     std::string verdict;    // one paragraph chosen by the score's band
     NameSound sound;  // how the full name sounds (音律); not judged without the quality tables
+    // 出处 of a two-character given name as the lists show it
+    // ("出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。"), empty for none.
+    std::string source;
 };
 
 // Analyses surname + given name from the name database. Every call builds a

@@ -2,6 +2,7 @@
 
 #include "reports/page_template.h"
 #include "reports/page_templates.h"
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace qinghe {
@@ -29,6 +30,14 @@ std::string SoundParagraph(const NameSound& sound) {
     for (size_t i = 0; i < sound.findings.size(); ++i)
         text += (i == 0 ? "" : "；"_gbk) + FindingText(sound.findings[i]);
     return text + "。"_gbk;
+}
+
+// The row under the name's title that shows its source (GBK). Escaping the
+// GBK bytes is safe: a GBK character's second byte lies above "?" (0x3F).
+std::string SourceRow(const std::string& source) {
+    static const std::string kOpen = Utf8ToGbk(
+        "<tr><td class=\"tdbgcolor\" bgcolor=\"#FDFBF2\" colspan=\"8\" align=\"center\">");
+    return kOpen + EscapeHtml(source) + "</td></tr>";
 }
 
 }  // namespace
@@ -72,6 +81,9 @@ std::string NamePageHtml(const NameAnalysis& a) {
     page.Set("{总分建议}", a.verdict).Set("{评分总分}", a.integer_score);
     // 11: the sound; it quotes the typed characters, so it is escaped.
     page.SetTyped("{音律}", SoundParagraph(a.sound));
+
+    // 12: the classical source under the name, a row only for a name with one.
+    page.Set("{出处行}", a.source.empty() ? std::string() : SourceRow(a.source));
     return page.GbkBytes();
 }
 

@@ -34,6 +34,7 @@ table { font-size: 15px; line-height: 26px; }
 <div class="divh">&nbsp;</div>
 <table class="tablebgcolor" width="96%" cellspacing="1" cellpadding="6" bgcolor="#BBAC85" align="center">
 <tr><td class="tdbgcolor" bgcolor="#FDFBF2" colspan="8" align="center"><span class="title">{简体姓氏1}{简体姓氏2}{简体名字1}{简体名字2}</span>&nbsp;&nbsp;&nbsp;姓名五格评分 <span class="score">{评分总分}</span> 分</td></tr>
+{出处行}
 <tr>
 <td class="head" bgcolor="#EFE6CC" width="8%">&nbsp;</td>
 <td class="head" bgcolor="#EFE6CC" width="10%" align="center">繁体</td>

@@ -9,8 +9,9 @@
 
 namespace qinghe {
 
-// "名字评分": characters and grids, the five grids explained, the three
-// talents, their influences, the number hints, the verdict and the score.
+// "名字评分": the name and its score, its classical source ("{出处行}": a
+// table row, or nothing), characters and grids, the five grids explained,
+// the three talents, their influences, the number hints, the verdict.
 std::string_view NamePageTemplate();
 // One character of the dictionary: pinyin, radical, strokes, explanations.
 std::string_view CharPageTemplate();

@@ -74,6 +74,39 @@ TEST(NamePageTest, TypedTextIsEscaped) {
     EXPECT_EQ(page.find("<span class=\"fontcolor1\"><</span>"), std::string::npos);
 }
 
+// A two-character given name with a classical source shows it under its
+// title; a name without one shows no source row.
+TEST(NamePageTest, TheClassicalSourceStandsUnderTheName) {
+    FixtureDatabase content;
+    content.AddChar(test::FixtureChar::Of("鹿", 11, 11, "火"))
+        .AddChar(test::FixtureChar::Of("鸣", 14, 14, "水"))
+        .AddRow("QH_取名用字", {std::int64_t{1}, std::string("鹿"), std::string("A"),
+                                std::string("中"), std::string()})
+        .AddRow("QH_取名用字", {std::int64_t{2}, std::string("鸣"), std::string("A"),
+                                std::string("男"), std::string()})
+        .AddRow("QH_字对", {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{1}})
+        .AddRow("QH_字对", {std::int64_t{2}, std::int64_t{1}, std::int64_t{1}, std::int64_t{0}})
+        .AddRow("QH_出处", {std::int64_t{1}, std::int64_t{1}, std::string("呦呦鹿鸣，食野之苹。")})
+        .AddRow("QH_出处篇", {std::int64_t{1}, std::string("诗经"), std::string("诗经·小雅·鹿鸣"),
+                              std::string()});
+    LoadedFixture fixture(content);
+    const NameAnalysis analysis = AnalyseName(fixture.db(), "李"_gbk, "鹿鸣"_gbk);
+    EXPECT_EQ(GbkToUtf8(analysis.source), "出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。");
+    const std::string page = GbkToUtf8(NamePageHtml(analysis));
+    EXPECT_NE(page.find(">出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。</td></tr>"),
+              std::string::npos);
+    EXPECT_FALSE(HasPlaceholderLeft(page));
+    // The pair the other way round has a value but no source; one character
+    // has no pair at all.
+    for (const char* given : {"鸣鹿", "鸣"}) {
+        const NameAnalysis other = AnalyseName(fixture.db(), "李"_gbk, Utf8ToGbk(given));
+        EXPECT_EQ(other.source, "") << given;
+        const std::string other_page = GbkToUtf8(NamePageHtml(other));
+        EXPECT_EQ(other_page.find("出自"), std::string::npos) << given;
+        EXPECT_FALSE(HasPlaceholderLeft(other_page)) << given;
+    }
+}
+
 // The file holds GBK, so characters outside GB2312 (堃) survive.
 TEST(NamePageTest, WritesGbkBytesToTempHtml) {
     FixtureDatabase content;
