@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include "generation/ui/generation_controls.h"
+#include "generation/ui/result_list_model.h"
 #include "gui/support/window_fixture.h"
+#include "text/gbk.h"
 
 using qinghe::test::AnswerMessage;
 using qinghe::test::TypeChinese;
@@ -62,6 +64,7 @@ class GenerationControlsTest : public QObject {
     void PressingGenerateTwiceListsEachNameOnce();
     void ClosingDuringARunOrWhilePausedEndsCleanly();
     void TheUnsuitableBoxLeavesOutOrListsUnfitNames();
+    void TheSourceShowsInItsColumnAndOnTheName();
 };
 
 void GenerationControlsTest::ASurnameIsAskedForAndChecked() {
@@ -103,9 +106,10 @@ void GenerationControlsTest::AHighScoreRunFillsTheListSortedAndNumbered() {
     QTRY_VERIFY_WITH_TIMEOUT(!naming.Running(), 10000);
     QAbstractItemModel* list = naming.List("超级列表框_高分起名");
     QCOMPARE(list->rowCount(), 10000);
-    QCOMPARE(list->columnCount(), 9);
+    QCOMPARE(list->columnCount(), 10);
     QCOMPARE(list->headerData(7, Qt::Horizontal).toString(), QStringLiteral("评分"));
     QCOMPARE(list->headerData(8, Qt::Horizontal).toString(), QStringLiteral("音律"));
+    QCOMPARE(list->headerData(9, Qt::Horizontal).toString(), QStringLiteral("出处"));
     int previous = 100;
     for (int row = 0; row < list->rowCount(); row += 97) {
         QCOMPARE(naming.Cell("超级列表框_高分起名", row, 0), QString::number(row + 1));
@@ -366,6 +370,24 @@ void GenerationControlsTest::TheUnsuitableBoxLeavesOutOrListsUnfitNames() {
         again.Open();
         QVERIFY(!again.Find<QCheckBox>("选择框_避开不宜用字")->isChecked());
     }
+}
+
+void GenerationControlsTest::TheSourceShowsInItsColumnAndOnTheName() {
+    Naming naming;
+    auto* model = static_cast<qinghe::ui::ResultListModel*>(naming.List("超级列表框_高分起名"));
+    model->AppendPlaceholders(2);
+    qinghe::NameCandidate with_source, without;
+    with_source.name = qinghe::Utf8ToGbk("李鹿鸣");
+    with_source.quality.source = qinghe::Utf8ToGbk("出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。");
+    without.name = qinghe::Utf8ToGbk("李子涵");
+    model->Fill(0, {&with_source, 1});
+    model->Fill(1, {&without, 1});
+    const QString source = QStringLiteral("出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。");
+    QCOMPARE(naming.Cell("超级列表框_高分起名", 0, 9), source);
+    QCOMPARE(model->data(model->index(0, 1), Qt::ToolTipRole).toString(), source);
+    QCOMPARE(model->data(model->index(0, 9), Qt::ToolTipRole).toString(), source);
+    QCOMPARE(naming.Cell("超级列表框_高分起名", 1, 9), QString());
+    QVERIFY(!model->data(model->index(1, 1), Qt::ToolTipRole).isValid());
 }
 
 QTEST_MAIN(GenerationControlsTest)

@@ -7,7 +7,9 @@
 namespace qinghe::ui {
 namespace {
 
+constexpr int kNameColumn = 1;
 constexpr int kSoundColumn = 8;
+constexpr int kSourceColumn = 9;
 
 }  // namespace
 
@@ -16,27 +18,39 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const {
-    // The eight columns of a row, then its sound (音律).
-    return parent.isValid() ? 0 : static_cast<int>(NameCandidateColumnTitles().size()) + 1;
+    // The eight columns of a row, then its sound (音律) and its source (出处).
+    return parent.isValid() ? 0 : static_cast<int>(NameCandidateColumnTitles().size()) + 2;
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     const NameCandidate* row = index.isValid() ? Candidate(index.row()) : nullptr;
     if (row == nullptr) return {};
-    const bool sound = index.column() == kSoundColumn;
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || (sound && role == Qt::ToolTipRole))
-        return FromGbk(sound ? SoundColumnText(row->sound) : ColumnText(*row, index.column()));
-    if (role == Qt::TextAlignmentRole && index.column() != 1 && !sound)
+    const int column = index.column();
+    const bool sound = column == kSoundColumn, source = column == kSourceColumn;
+    // The name shows its source as a tooltip too: the source column may
+    // stand out of view in a narrow window.
+    if (role == Qt::ToolTipRole && (sound || source || column == kNameColumn)) {
+        if (sound) return FromGbk(SoundColumnText(row->sound));
+        if (row->quality.source.empty()) return {};
+        return FromGbk(row->quality.source);
+    }
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        if (sound) return FromGbk(SoundColumnText(row->sound));
+        if (source) return FromGbk(row->quality.source);
+        return FromGbk(ColumnText(*row, column));
+    }
+    if (role == Qt::TextAlignmentRole && column != kNameColumn && !sound && !source)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const auto& titles = NameCandidateColumnTitles();
-    if (orientation != Qt::Horizontal || section < 0 || section > kSoundColumn) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section > kSourceColumn) return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    return FromGbk(section == kSoundColumn ? SoundColumnTitle()
-                                           : titles[static_cast<size_t>(section)]);
+    if (section == kSoundColumn) return FromGbk(SoundColumnTitle());
+    if (section == kSourceColumn) return FromGbk(SourceColumnTitle());
+    return FromGbk(titles[static_cast<size_t>(section)]);
 }
 
 void ResultListModel::Clear() {
@@ -63,7 +77,7 @@ void ResultListModel::Fill(int first_row, std::span<const NameCandidate> rows) {
     for (size_t i = 0; i < count; ++i)
         rows_[begin + i] = rows[i];
     Q_EMIT dataChanged(index(first_row, 0),
-                     index(first_row + static_cast<int>(count) - 1, columnCount() - 1));
+                       index(first_row + static_cast<int>(count) - 1, columnCount() - 1));
 }
 
 void ResultListModel::RemoveFrom(int row) {
@@ -74,8 +88,8 @@ void ResultListModel::RemoveFrom(int row) {
 }
 
 void ResultListModel::RemoveUnfilled() {
-    auto first_empty = std::find_if(rows_.begin(), rows_.end(),
-                                    [](const auto& row) { return !row.has_value(); });
+    auto first_empty =
+        std::find_if(rows_.begin(), rows_.end(), [](const auto& row) { return !row.has_value(); });
     if (first_empty == rows_.end()) return;
     beginResetModel();
     std::erase_if(rows_, [](const auto& row) { return !row.has_value(); });

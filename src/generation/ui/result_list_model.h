@@ -1,5 +1,6 @@
 // The rows of one scored result list (超级列表框_高分起名 and its kin): the
-// eight columns of NameCandidate over a vector. Placeholder rows are empty
+// eight columns of NameCandidate, then its sound (音律) and its classical
+// source (出处, also the name's tooltip), over a vector. Placeholder rows are empty
 // rows the run fills in place, so inserting 100 001 of them is one reset.
 #pragma once
 

@@ -8,11 +8,12 @@ namespace qinghe::ui {
 namespace {
 
 // The widest text a column of a scored list usually holds; the columns are
-// sized from these once instead of measuring up to 100 001 rows.
+// sized from these once instead of measuring up to 100 001 rows. A longer
+// sound verdict shows in full as the cell's tooltip.
 const QString kScoredSamples[] = {
-    QStringLiteral("10000"),  QStringLiteral("欧阳思齐"), QStringLiteral("简体笔划"),
+    QStringLiteral("10000"),    QStringLiteral("欧阳思齐"), QStringLiteral("简体笔划"),
     QStringLiteral("繁体笔划"), QStringLiteral("金木水火"), QStringLiteral("32,25,24,49,25"),
-    QStringLiteral("金木水"),   QStringLiteral("评分")};
+    QStringLiteral("金木水"),   QStringLiteral("评分"),     QStringLiteral("可：声母相同：李洛")};
 
 }  // namespace
 
@@ -35,6 +36,7 @@ ResultListView::ResultListView(const QString& name, QAbstractItemModel* model, Q
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+    // The last column of a scored list, 出处, takes the rest of the width.
     if (model->columnCount() == static_cast<int>(std::size(kScoredSamples)) + 1) {
         const int padding = fontMetrics().height();
         for (int column = 0; column < static_cast<int>(std::size(kScoredSamples)); ++column)
