@@ -154,8 +154,8 @@ void PrintNameRows(const std::vector<NameCandidate>& rows, size_t limit, bool js
     if (!json) {
         for (int column = 0; column < 8; ++column)
             std::cout << (column ? "\t" : "") << GbkToUtf8(titles[column]);
-        std::cout << "\t" << GbkToUtf8(SoundColumnTitle()) << "\t"
-                  << GbkToUtf8(SourceColumnTitle()) << "\n";
+        std::cout << "\t" << GbkToUtf8(SoundColumnTitle()) << "\t" << GbkToUtf8(SourceColumnTitle())
+                  << "\n";
     }
     for (size_t i = 0; i < rows.size() && i < limit; ++i) {
         const NameCandidate& row = rows[i];

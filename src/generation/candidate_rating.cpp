@@ -27,8 +27,8 @@ NameQuality CandidateRating::Rate(int first, int second, const NameSound& sound)
         in.pair_value = pair.value;
         if (std::optional<ClassicalSource> source = tables_.Source(pair.source)) {
             quality.source = SourceText(*source);
-            in.name_in_source = ContainsCharacters(
-                source->line, table_[first].hanzi + table_[second].hanzi);
+            in.name_in_source =
+                ContainsCharacters(source->line, table_[first].hanzi + table_[second].hanzi);
         }
     } else {
         in.length = 1;

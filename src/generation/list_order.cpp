@@ -28,11 +28,10 @@ void SortByScoreAndTier(std::vector<NameCandidate>& rows) {
         return r.score >= 0 && r.score <= kTopScore;
     });
     if (!in_range) {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const NameCandidate& a, const NameCandidate& b) {
-                             return a.score != b.score ? a.score > b.score
-                                                       : a.quality.tier < b.quality.tier;
-                         });
+        std::stable_sort(
+            rows.begin(), rows.end(), [](const NameCandidate& a, const NameCandidate& b) {
+                return a.score != b.score ? a.score > b.score : a.quality.tier < b.quality.tier;
+            });
         return;
     }
     std::array<size_t, (kTopScore + 1) * kGroupsPerScore + 1> start{};
@@ -116,8 +115,7 @@ void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t s
             if (head >= best) break;
             const Queue& queue = queues[q];
             if (!recent.FirstFree(queue.first)) continue;
-            for (size_t k = queue.head, seen = 0; k < queue.rows.size() && seen < kLookAhead;
-                 ++k) {
+            for (size_t k = queue.head, seen = 0; k < queue.rows.size() && seen < kLookAhead; ++k) {
                 const std::uint32_t row = queue.rows[k];
                 if (placed[row] || row >= best) continue;
                 ++seen;

@@ -55,7 +55,8 @@ std::shared_ptr<const NameOrderTables> NameOrderTables::FromRows(const Rows& row
 
     for (const Rows::Passage& p : rows.passages) {
         if (p.id < 1) continue;
-        if (t.passages_.size() < static_cast<size_t>(p.id)) t.passages_.resize(static_cast<size_t>(p.id));
+        if (t.passages_.size() < static_cast<size_t>(p.id))
+            t.passages_.resize(static_cast<size_t>(p.id));
         t.passages_[static_cast<size_t>(p.id) - 1] = {p.group, p.book, p.author, {}};
     }
     for (const Rows::Line& l : rows.lines) {
@@ -81,8 +82,8 @@ std::shared_ptr<const NameOrderTables> NameOrderTables::Load(DbObject& db) {
         rows.pairs.push_back({pairs.GetInt(0), pairs.GetInt(1), pairs.GetInt(2), pairs.GetInt(3)});
     RecordSet passages = db.Query("select Id, 类别, 篇名, 作者 from QH_出处篇"_gbk);
     for (bool has = passages.HasRow(); has; has = passages.MoveNext())
-        rows.passages.push_back({passages.GetInt(0), passages.GetText(1), passages.GetText(2),
-                                 passages.GetText(3)});
+        rows.passages.push_back(
+            {passages.GetInt(0), passages.GetText(1), passages.GetText(2), passages.GetText(3)});
     RecordSet lines = db.Query("select Id, 篇, 句 from QH_出处"_gbk);
     for (bool has = lines.HasRow(); has; has = lines.MoveNext())
         rows.lines.push_back({lines.GetInt(0), lines.GetInt(1), lines.GetText(2)});

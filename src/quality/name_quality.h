@@ -28,7 +28,7 @@
 namespace qinghe {
 
 struct NameQualityInputs {
-    int length = 2;  // characters of the given name, 1 or 2
+    int length = 2;                // characters of the given name, 1 or 2
     CharacterGrade first, second;  // second only for two characters
     // The sex of the baby (kMale or kFemale); kNeutral weighs no feel.
     SexFeel wanted = SexFeel::kNeutral;

@@ -47,7 +47,7 @@ int MostInAnyWindow(const std::vector<NameCandidate>& rows, size_t end, size_t w
 }
 
 TEST(ListOrderTest, ScoresFirstThenTiersThenRandomWithinATier) {
-    std::vector<NameCandidate> rows = {Row("李浩然", 95, 0), Row("李子轩", 100, 2),
+    std::vector<NameCandidate> rows = {Row("李浩然", 95, 0),  Row("李子轩", 100, 2),
                                        Row("李思齐", 100, 0), Row("李晨曦", 100, 1),
                                        Row("李明德", 98, 3),  Row("李一诺", 100, 0)};
     std::mt19937 random(1);
@@ -113,8 +113,8 @@ TEST(ListOrderTest, ACompoundSurnameIsSkippedWhole) {
     for (const char* name : {"欧阳晴天", "欧阳晴川", "欧阳晴雨", "欧阳晴岚", "欧阳瑶华"})
         rows.push_back(Row(name, 100));
     SpreadCharacters(rows, 4);
-    EXPECT_THAT(Names(rows), testing::ElementsAre("欧阳晴天", "欧阳晴川", "欧阳晴雨", "欧阳瑶华",
-                                                  "欧阳晴岚"));
+    EXPECT_THAT(Names(rows),
+                testing::ElementsAre("欧阳晴天", "欧阳晴川", "欧阳晴雨", "欧阳瑶华", "欧阳晴岚"));
 }
 
 TEST(ListOrderTest, OneCharacterNamesAndEmptyListsAreFine) {

@@ -13,9 +13,11 @@ namespace {
 test::FixtureDatabase GradedFixture() {
     test::FixtureDatabase content;
     int id = 1;
-    for (const auto& [hanzi, grade, sex] :
-         {std::tuple{"婷", "A", "女"}, {"雅", "A", "女"}, {"磊", "A", "男"}, {"芬", "B", "女"},
-          {"淑", "B", "女"}}) {
+    for (const auto& [hanzi, grade, sex] : {std::tuple{"婷", "A", "女"},
+                                            {"雅", "A", "女"},
+                                            {"磊", "A", "男"},
+                                            {"芬", "B", "女"},
+                                            {"淑", "B", "女"}}) {
         content.AddChar(test::FixtureChar::Of(hanzi, 12, 12, "火"));
         content.AddRow("QH_取名用字", {SqlValue(std::int64_t{id++}), std::string(hanzi),
                                        std::string(grade), std::string(sex), std::string()});
@@ -58,9 +60,8 @@ TEST(QualityOrderTest, NamesOfTwoACharactersComeBeforeNamesOfTwoBCharacters) {
     auto only = [](std::initializer_list<const char*> chars) {
         return [chars](const std::string& given) {
             for (size_t at = 0; at < given.size(); at += 3)
-                if (std::none_of(chars.begin(), chars.end(), [&](const char* c) {
-                        return given.compare(at, 3, c) == 0;
-                    }))
+                if (std::none_of(chars.begin(), chars.end(),
+                                 [&](const char* c) { return given.compare(at, 3, c) == 0; }))
                     return false;
             return true;
         };

@@ -9,10 +9,15 @@ namespace {
 
 std::shared_ptr<const NameOrderTables> SmallTables() {
     NameOrderTables::Rows rows;
-    for (const auto& [hanzi, grade, sex] :
-         {std::tuple{"鹿", "A", "中"}, {"鸣", "A", "男"}, {"思", "A", "中"}, {"齐", "A", "中"},
-          {"婷", "A", "女"}, {"电", "B", "中"}, {"贱", "C", "中"}, {"明", "A", "中"},
-          {"月", "A", "女"}})
+    for (const auto& [hanzi, grade, sex] : {std::tuple{"鹿", "A", "中"},
+                                            {"鸣", "A", "男"},
+                                            {"思", "A", "中"},
+                                            {"齐", "A", "中"},
+                                            {"婷", "A", "女"},
+                                            {"电", "B", "中"},
+                                            {"贱", "C", "中"},
+                                            {"明", "A", "中"},
+                                            {"月", "A", "女"}})
         rows.characters.push_back({Utf8ToGbk(hanzi), grade, Utf8ToGbk(sex)});
     // Not in order: the database keeps them sorted, the look-up must not
     // depend on it.
@@ -55,12 +60,15 @@ TEST(NameOrderTablesTest, PairsAreOrderedAndNamePlaces) {
 
 TEST(NameOrderTablesTest, SourcesAsTheListShowsThem) {
     auto tables = SmallTables();
-    EXPECT_EQ(GbkToUtf8(tables->SourceTextOf(tables->PairOf(Utf8ToGbk("鹿"), Utf8ToGbk("鸣")).source)),
-              "出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。");
-    EXPECT_EQ(GbkToUtf8(tables->SourceTextOf(tables->PairOf(Utf8ToGbk("思"), Utf8ToGbk("齐")).source)),
-              "出自《论语·里仁》：见贤思齐焉，见不贤而内自省也。");
-    EXPECT_EQ(GbkToUtf8(tables->SourceTextOf(tables->PairOf(Utf8ToGbk("明"), Utf8ToGbk("月")).source)),
-              "出自唐·李白《静夜思》：举头望明月，低头思故乡。");
+    EXPECT_EQ(
+        GbkToUtf8(tables->SourceTextOf(tables->PairOf(Utf8ToGbk("鹿"), Utf8ToGbk("鸣")).source)),
+        "出自《诗经·小雅·鹿鸣》：呦呦鹿鸣，食野之苹。");
+    EXPECT_EQ(
+        GbkToUtf8(tables->SourceTextOf(tables->PairOf(Utf8ToGbk("思"), Utf8ToGbk("齐")).source)),
+        "出自《论语·里仁》：见贤思齐焉，见不贤而内自省也。");
+    EXPECT_EQ(
+        GbkToUtf8(tables->SourceTextOf(tables->PairOf(Utf8ToGbk("明"), Utf8ToGbk("月")).source)),
+        "出自唐·李白《静夜思》：举头望明月，低头思故乡。");
     // No source, and an id without a line.
     EXPECT_EQ(tables->SourceTextOf(0), "");
     EXPECT_EQ(tables->SourceTextOf(99), "");

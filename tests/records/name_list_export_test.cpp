@@ -20,7 +20,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 NameCandidate Row(int number, const char* name) {
-    return {number, Utf8ToGbk(name), 26, 26, "火火木"_gbk, "8,14,19,26,13", "金火水"_gbk, 100, {}, {}};
+    return {number,          Utf8ToGbk(name), 26,  26, "火火木"_gbk,
+            "8,14,19,26,13", "金火水"_gbk,    100, {}, {}};
 }
 
 const char* const kHeader =

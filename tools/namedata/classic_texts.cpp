@@ -136,8 +136,7 @@ void ReadSongCi(const std::filesystem::path& dist, PassageSink& sink) {
         ReadEntries(file, [&](const Json& list) {
             for (const Json& ci : list) {
                 RawPassage raw{ci.at("rhythmic").get<std::string>(),
-                               ci.at("author").get<std::string>(),
-                               Strings(ci.at("paragraphs"))};
+                               ci.at("author").get<std::string>(), Strings(ci.at("paragraphs"))};
                 (famous.count(raw.author) ? first : later).push_back(std::move(raw));
             }
         });
@@ -152,8 +151,8 @@ void ReadSishu(const std::filesystem::path& dist, PassageSink& sink) {
     const std::filesystem::path folder = dist / "sishuwujing";
     for (const char* file : {"daxue.json", "zhongyong.json"})
         ReadEntries(folder / file, [&](const Json& book) {
-            sink.Take(ClassicGroup::kSishu, {book.at("chapter").get<std::string>(), "",
-                                            Strings(book.at("paragraphs"))});
+            sink.Take(ClassicGroup::kSishu,
+                      {book.at("chapter").get<std::string>(), "", Strings(book.at("paragraphs"))});
         });
     auto books = [&](const std::filesystem::path& file, const std::string& name) {
         ReadEntries(file, [&](const Json& list) {

@@ -31,7 +31,7 @@ enum class ClassicGroup {
 
 struct ClassicPassage {
     ClassicGroup group = ClassicGroup::kShijing;
-    std::string book;    // 诗经·小雅·鹿鸣, 楚辞·九歌·湘夫人, 论语·里仁, 山居秋暝
+    std::string book;  // 诗经·小雅·鹿鸣, 楚辞·九歌·湘夫人, 论语·里仁, 山居秋暝
     std::string author;  // 王维 for a poem; empty for 诗经, 楚辞 and 四书
     std::string body;    // simplified, with its own punctuation
 };

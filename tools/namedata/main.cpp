@@ -104,12 +104,12 @@ int main(int argc, char** argv) {
         const auto classics = namedata::ForEachClassicPassage(
             std::filesystem::path(options["--npm"]) / "chinese-poetry" / "dist", poems, poem_text,
             [&](const namedata::ClassicPassage& passage) { counter.Add(passage); });
-        const auto pair_tables = counter.Finish(namedata::GoodNameWords(jieba, quality, name_chars));
+        const auto pair_tables =
+            counter.Finish(namedata::GoodNameWords(jieba, quality, name_chars));
         double pair_seconds = Seconds(pairs_start);
 
-        namedata::WriteNameDatabase(options["--out"],
-                                    {rows, team, english, poems, articles, surnames, quality,
-                                     name_chars, pair_tables});
+        namedata::WriteNameDatabase(options["--out"], {rows, team, english, poems, articles,
+                                                       surnames, quality, name_chars, pair_tables});
         std::cout << "namedata-build: " << rows.size() << " characters, " << team.eighty_one.size()
                   << " numbers, " << team.three_talents.size() << " three-talents keys, "
                   << english.size() << " English names, " << poems.poems.size() << " Tang poems by "

@@ -25,8 +25,8 @@ std::vector<NameCharacter> LoadNameCharacters(const std::filesystem::path& file,
     for (const TsvRow& r : ReadTsv(file, {"字", "等级", "性别", "备注"})) {
         char32_t c = SingleCodePoint(r[0]);
         if (c == 0 || !IsHanzi(c) || !gbk.Holds(c))
-            throw RowError(file, r, "字 must be one Chinese character GBK can hold, not \"" +
-                                        r[0] + "\"");
+            throw RowError(file, r,
+                           "字 must be one Chinese character GBK can hold, not \"" + r[0] + "\"");
         if (!seen.insert(r[0]).second) throw RowError(file, r, "a second row for " + r[0]);
         if (r[1] != "A" && r[1] != "B" && r[1] != "C")
             throw RowError(file, r, "等级 must be A, B or C, not \"" + r[1] + "\"");
@@ -35,8 +35,7 @@ std::vector<NameCharacter> LoadNameCharacters(const std::filesystem::path& file,
         if (r[1] != "A" && r[3].empty())
             throw RowError(file, r, "a " + r[1] + " row needs a note (备注) saying why");
         std::u32string note = DecodeUtf8(r[3]);
-        if (note.size() > kNoteLimit)
-            throw RowError(file, r, "备注 is longer than 20 characters");
+        if (note.size() > kNoteLimit) throw RowError(file, r, "备注 is longer than 20 characters");
         for (char32_t n : note)
             if (!gbk.Holds(n) || n < 0x20)
                 throw RowError(file, r,

@@ -86,8 +86,7 @@ class PairCounter {
     // grades A or B; pairs of two B characters are not kept (such names stand
     // low by their grades, where a pair no longer moves them up), so a kept
     // pair holds at least one A character.
-    PairCounter(const std::vector<NameCharacter>& characters,
-                const std::vector<std::string>& pool);
+    PairCounter(const std::vector<NameCharacter>& characters, const std::vector<std::string>& pool);
 
     void Add(const ClassicPassage& passage);
 
@@ -119,7 +118,7 @@ class PairCounter {
     std::uint64_t characters_read_ = 0;
     std::vector<SourceLine> lines_;        // lines that became a source
     std::vector<SourcePassage> passages_;  // their passages
-    size_t passage_of_last_line_ = 0;  // passages_read_ when the last source line was kept
+    size_t passage_of_last_line_ = 0;      // passages_read_ when the last source line was kept
     size_t lines_read_ = 0, passages_read_ = 0;
     std::vector<std::uint32_t> keys_;  // scratch: the pairs of one line, adjacency in bit 31
 };
