@@ -56,8 +56,8 @@ class CountingHost : public GenerationHost {
     void InsertPlaceholderRows(ResultList, int) override {}
     void FillRows(ResultList, int, std::span<const NameCandidate>) override {}
     void RemoveRowsFrom(ResultList, int) override {}
-    void ShowSortedRows(ResultList, const std::vector<NameCandidate>& rows) override {
-        rows_ = rows;
+    void ShowSortedRows(ResultList, std::vector<NameCandidate> rows) override {
+        rows_ = std::move(rows);
     }
     void AppendEnglishRows(std::span<const EnglishNameRow>) override {}
     void SetClassicText(const std::string&) override {}
@@ -85,15 +85,22 @@ std::shared_ptr<const QualityLexicon> Lexicon() {
     return lexicon;
 }
 
+// The grades, pairs and sources that order equal scores, loaded the same way.
+std::shared_ptr<const NameOrderTables> OrderTables() {
+    static std::shared_ptr<const NameOrderTables> tables = NameOrderTables::Load(Database());
+    return tables;
+}
+
 void RunMode(benchmark::State& state, GenerationMode mode) {
     DbObject& db = Database();
     if (!db.IsOpen()) return state.SkipWithError("no name database");
     auto lexicon = Lexicon();
+    auto order = OrderTables();
     size_t rows = 0;
     for (auto _ : state) {
         CountingHost host(BoyInputs(mode));
         RunControl control;
-        GenerationEngine engine(db, host, control, {20131001, lexicon});
+        GenerationEngine engine(db, host, control, {20131001, lexicon, order});
         engine.Run();
         rows = host.rows();
     }
@@ -118,6 +125,15 @@ void BM_LoadQualityLexicon(benchmark::State& state) {
         benchmark::DoNotOptimize(QualityLexicon::Load(db));
 }
 BENCHMARK(BM_LoadQualityLexicon)->Unit(benchmark::kMillisecond);
+
+// Loading the grades, pair values and sources from the memory database.
+void BM_LoadNameOrderTables(benchmark::State& state) {
+    DbObject& db = Database();
+    if (!db.IsOpen()) return state.SkipWithError("no name database");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NameOrderTables::Load(db));
+}
+BENCHMARK(BM_LoadNameOrderTables)->Unit(benchmark::kMillisecond);
 
 // The sound and sound-alikes of 10 000 names (surname 李, given names drawn
 // from the boys' pool), as a run judges the names it lists.

@@ -20,10 +20,11 @@ struct Measured {
 };
 
 Measured TimeRun(DbObject& db, const GenerationInputs& inputs,
-                 const std::shared_ptr<const QualityLexicon>& lexicon) {
+                 const std::shared_ptr<const QualityLexicon>& lexicon,
+                 const std::shared_ptr<const NameOrderTables>& order) {
     CliHost host(inputs, true);
     RunControl control;
-    GenerationEngine engine(db, host, control, {20131001, lexicon});
+    GenerationEngine engine(db, host, control, {20131001, lexicon, order});
     auto start = std::chrono::steady_clock::now();
     engine.Run();
     auto end = std::chrono::steady_clock::now();
@@ -50,19 +51,28 @@ int RunBench(Invocation& invocation) {
     super.filters.required.master = true;
     super.filters.required.elements = {true, true, true, true, true};
 
-    // The name-quality lexicon is loaded once per database, as the window does.
+    // The name-quality lexicon and the tables that order equal scores are
+    // loaded once per database, as the window does.
     auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const QualityLexicon> lexicon = QualityLexicon::Load(db);
     const double lexicon_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!invocation.json)
+    start = std::chrono::steady_clock::now();
+    std::shared_ptr<const NameOrderTables> order = NameOrderTables::Load(db);
+    const double order_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!invocation.json) {
         std::cout << "名字质量词库: " << lexicon->word_count() << " words, " << std::fixed
                   << std::setprecision(1) << lexicon_ms << " ms to load" << std::endl;
+        std::cout << "字等级与字对: " << order->character_count() << " characters, "
+                  << order->pair_count() << " pairs, " << std::fixed << std::setprecision(1)
+                  << order_ms << " ms to load" << std::endl;
+    }
 
     Json report = Json::array();
     for (auto [name, inputs] : {std::pair{"高分起名", high}, std::pair{"超吉起名", super}}) {
-        TimeRun(db, inputs, lexicon);  // warm up
-        Measured m = TimeRun(db, inputs, lexicon);
+        TimeRun(db, inputs, lexicon, order);  // warm up
+        Measured m = TimeRun(db, inputs, lexicon, order);
         report.push_back({{"mode", name},
                           {"candidates", m.stats.candidates},
                           {"scored", m.stats.scored},
@@ -80,6 +90,7 @@ int RunBench(Invocation& invocation) {
     if (invocation.json)
         PrintJson({{"runs", report},
                    {"lexicon_milliseconds", lexicon_ms},
+                   {"order_tables_milliseconds", order_ms},
                    {"peak_megabytes", PeakMegabytes()}});
     else
         std::cout << "peak memory: " << PeakMegabytes() << " MB" << std::endl;

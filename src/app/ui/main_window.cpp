@@ -27,6 +27,7 @@
 #include "birthchart/ui/birth_chart_tab.h"
 #include "db/db_object.h"
 #include "db/name_database_loader.h"
+#include "quality/name_order_tables.h"
 #include "quality/quality_lexicon.h"
 #include "generation/ui/classic_page.h"
 #include "generation/ui/combination_page.h"
@@ -295,14 +296,15 @@ void MainWindow::StartDatabaseLoad(const std::filesystem::path& file) {
     QPointer<MainWindow> self(this);
     DbObject* db = &db_;
     loader_ = StartNameDatabaseLoad(db_, file, messenger_, [self, db] {
-        // Still on the loading thread: what the name-quality check knows is
-        // read once here, not by every run.
+        // Still on the loading thread: what the name-quality check knows and
+        // what orders names of equal score are read once here, not by every run.
         std::shared_ptr<const QualityLexicon> lexicon = QualityLexicon::Load(*db);
+        std::shared_ptr<const NameOrderTables> order = NameOrderTables::Load(*db);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, lexicon] {
+            [self, lexicon, order] {
                 if (!self) return;
-                self->generation_->SetLexicon(lexicon);
+                self->generation_->SetQualityData(lexicon, order);
                 self->database_loaded_ = true;
                 Q_EMIT self->databaseLoaded();
             },

@@ -164,9 +164,10 @@ void GenerationControls::StartRun(GenerationMode mode) {
     auto inputs = std::make_shared<GenerationInputs>(ReadInputs(mode));
     // The run's host is made here, on the window thread, once its control exists.
     std::shared_ptr<RunControl> control =
-        worker_.Start([this, inputs, lexicon = lexicon_](const std::shared_ptr<RunControl>& run) {
+        worker_.Start([this, inputs, lexicon = lexicon_,
+                       order = order_tables_](const std::shared_ptr<RunControl>& run) {
             std::unique_ptr<GenerationHost> host = host_.ForRun(run, std::move(*inputs));
-            GenerationEngine(db_, *host, *run, EngineOptions(0, lexicon)).Run();
+            GenerationEngine(db_, *host, *run, EngineOptions(0, lexicon, order)).Run();
         });
     if (!control) return;  // no thread: the run stays unstarted
     host_.SetCurrentRun(control->id());

@@ -12,12 +12,13 @@
 #include <string>
 
 #include "generation/generation_inputs.h"
-#include "quality/quality_lexicon.h"
 #include "generation/ui/generation_lists.h"
 #include "generation/ui/generation_pages.h"
 #include "generation/ui/run_window.h"
 #include "generation/ui/window_generation_host.h"
 #include "generation/worker_thread.h"
+#include "quality/name_order_tables.h"
+#include "quality/quality_lexicon.h"
 
 namespace qinghe {
 class DbObject;
@@ -47,9 +48,14 @@ class GenerationControls : public QObject, public RunWindow {
     void StopForExit();
 
     const GenerationCharSetting& generation_char() const { return generation_char_; }
-    // What the name-quality check knows, loaded once after the name database;
-    // runs started before it is set load their own.
-    void SetLexicon(std::shared_ptr<const QualityLexicon> lexicon) { lexicon_ = std::move(lexicon); }
+    // What the name-quality check knows and what orders names of equal score,
+    // loaded once after the name database; runs started before they are set
+    // load their own.
+    void SetQualityData(std::shared_ptr<const QualityLexicon> lexicon,
+                        std::shared_ptr<const NameOrderTables> order_tables) {
+        lexicon_ = std::move(lexicon);
+        order_tables_ = std::move(order_tables);
+    }
     // True while a run's worker has not yet left.
     bool running() const { return running_.has_value(); }
 
@@ -87,6 +93,7 @@ class GenerationControls : public QObject, public RunWindow {
     std::string last_run_surname_;  // GBK; shared by the high-score and super-lucky modes
     std::optional<GenerationMode> running_;
     std::shared_ptr<const QualityLexicon> lexicon_;
+    std::shared_ptr<const NameOrderTables> order_tables_;
     // Declared last: the worker's threads end before the host they call.
     WindowGenerationHost host_;
     WorkerThread worker_;
