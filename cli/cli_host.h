@@ -24,8 +24,8 @@ class CliHost : public GenerationHost {
     void InsertPlaceholderRows(ResultList, int) override {}
     void FillRows(ResultList, int, std::span<const NameCandidate>) override {}
     void RemoveRowsFrom(ResultList, int) override {}
-    void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override {
-        lists_[list] = rows;
+    void ShowSortedRows(ResultList list, std::vector<NameCandidate> rows) override {
+        lists_[list] = std::move(rows);
     }
     void AppendEnglishRows(std::span<const EnglishNameRow> rows) override {
         english_.insert(english_.end(), rows.begin(), rows.end());

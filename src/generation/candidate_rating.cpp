@@ -25,10 +25,12 @@ NameQuality CandidateRating::Rate(int first, int second, const NameSound& sound)
         in.second = tables_.GradeAt(second_place);
         const NameOrderTables::Pair pair = tables_.PairAt(first_place, second_place);
         in.pair_value = pair.value;
-        if (std::optional<ClassicalSource> source = tables_.Source(pair.source)) {
-            quality.source = SourceText(*source);
+        const NameOrderTables::ShownSourceView source = tables_.ShownSource(pair.source);
+        if (!source.text.empty()) {
+            quality.source = source.text;
+            // The line holds the name itself: the two characters side by side.
             in.name_in_source =
-                ContainsCharacters(source->line, table_[first].hanzi + table_[second].hanzi);
+                ContainsCharacters(source.line, table_[first].hanzi + table_[second].hanzi);
         }
     } else {
         in.length = 1;

@@ -247,7 +247,7 @@ bool GenerationEngine::FillScoredList(const CandidatePlan& full_plan,
     Renumber(rows);
     return Change([&] {
         host_.RemoveRowsFrom(settings.list, static_cast<int>(stats_.rows));
-        host_.ShowSortedRows(settings.list, rows);
+        host_.ShowSortedRows(settings.list, std::move(rows));
     });
 }
 

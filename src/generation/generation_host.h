@@ -83,7 +83,8 @@ class GenerationHost {
     // Removes row `row` and every row after it.
     virtual void RemoveRowsFrom(ResultList list, int row) = 0;
     // Replaces the list's rows by the same rows sorted by score and renumbered.
-    virtual void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) = 0;
+    // The run hands its rows over (up to 100 000 of them) without a copy.
+    virtual void ShowSortedRows(ResultList list, std::vector<NameCandidate> rows) = 0;
 
     // Appends rows to 超级列表框_英文列表; a run hands its rows over at once.
     virtual void AppendEnglishRows(std::span<const EnglishNameRow> rows) = 0;

@@ -22,27 +22,39 @@ size_t GroupOf(const NameCandidate& row) {
            std::min<size_t>(row.quality.tier, kGroupsPerScore - 1);
 }
 
-// Stable; scores lie in 0..100, so a counting sort moves each row once.
-void SortByScoreAndTier(std::vector<NameCandidate>& rows) {
+// The rows' indexes by score, then tier; stable. Scores lie in 0..100, so
+// a counting sort places each index once.
+std::vector<std::uint32_t> SortByScoreAndTier(const std::vector<NameCandidate>& rows) {
+    std::vector<std::uint32_t> order(rows.size());
     const bool in_range = std::all_of(rows.begin(), rows.end(), [](const NameCandidate& r) {
         return r.score >= 0 && r.score <= kTopScore;
     });
     if (!in_range) {
-        std::stable_sort(
-            rows.begin(), rows.end(), [](const NameCandidate& a, const NameCandidate& b) {
-                return a.score != b.score ? a.score > b.score : a.quality.tier < b.quality.tier;
-            });
-        return;
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const NameCandidate &x = rows[a], &y = rows[b];
+            return x.score != y.score ? x.score > y.score : x.quality.tier < y.quality.tier;
+        });
+        return order;
     }
     std::array<size_t, (kTopScore + 1) * kGroupsPerScore + 1> start{};
     for (const NameCandidate& row : rows)
         ++start[GroupOf(row) + 1];
     for (size_t i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
-    std::vector<NameCandidate> sorted(rows.size());
-    for (NameCandidate& row : rows)
-        sorted[start[GroupOf(row)]++] = std::move(row);
-    rows = std::move(sorted);
+    for (size_t i = 0; i < rows.size(); ++i)
+        order[start[GroupOf(rows[i])]++] = static_cast<std::uint32_t>(i);
+    return order;
+}
+
+// Puts the rows into `order`, moving each row once.
+void Arrange(std::vector<NameCandidate>& rows, const std::vector<std::uint32_t>& order) {
+    std::vector<NameCandidate> arranged;
+    arranged.reserve(rows.size());
+    for (std::uint32_t i : order)
+        arranged.push_back(std::move(rows[i]));
+    rows = std::move(arranged);
 }
 
 // The given name's first or second character as a number (its GBK bytes),
@@ -78,10 +90,10 @@ class RecentCharacters {
     std::deque<std::pair<std::uint16_t, std::uint16_t>> recent_;
 };
 
-// Rows [begin, end) in their preferred order, spread; `recent` carries the
-// rows placed before them.
-void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t surname_bytes,
-            RecentCharacters& recent) {
+// The rows order[begin, end), in their preferred order, spread; `recent`
+// carries the rows placed before them.
+void Spread(const std::vector<NameCandidate>& rows, std::vector<std::uint32_t>& order, size_t begin,
+            size_t end, size_t surname_bytes, RecentCharacters& recent) {
     const size_t n = end - begin;
     std::vector<std::uint16_t> firsts(n), seconds(n);
     // The rows of each first character in preferred order, with the next
@@ -94,8 +106,9 @@ void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t s
     std::vector<Queue> queues;
     std::unordered_map<std::uint16_t, size_t> queue_of;
     for (size_t i = 0; i < n; ++i) {
-        firsts[i] = CharacterCode(rows[begin + i], surname_bytes, 0);
-        seconds[i] = CharacterCode(rows[begin + i], surname_bytes, 1);
+        const NameCandidate& row = rows[order[begin + i]];
+        firsts[i] = CharacterCode(row, surname_bytes, 0);
+        seconds[i] = CharacterCode(row, surname_bytes, 1);
         auto [it, added] = queue_of.try_emplace(firsts[i], queues.size());
         if (added) queues.push_back({firsts[i], {}, 0});
         queues[it->second].rows.push_back(static_cast<std::uint32_t>(i));
@@ -107,8 +120,8 @@ void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t s
 
     // A queue's second-character rule is looked for among its next rows only.
     constexpr size_t kLookAhead = 64;
-    std::vector<std::uint32_t> order;
-    order.reserve(n);
+    std::vector<std::uint32_t> spread;
+    spread.reserve(n);
     while (!heads.empty()) {
         size_t best = n;
         for (const auto& [head, q] : heads) {
@@ -117,7 +130,8 @@ void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t s
             if (!recent.FirstFree(queue.first)) continue;
             for (size_t k = queue.head, seen = 0; k < queue.rows.size() && seen < kLookAhead; ++k) {
                 const std::uint32_t row = queue.rows[k];
-                if (placed[row] || row >= best) continue;
+                if (row >= best) break;  // a queue's rows ascend
+                if (placed[row]) continue;
                 ++seen;
                 if (recent.SecondFree(seconds[row])) {
                     best = row;
@@ -136,10 +150,10 @@ void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t s
             if (best == n) best = heads.begin()->first;
         }
         placed[best] = true;
-        order.push_back(static_cast<std::uint32_t>(best));
+        spread.push_back(order[begin + best]);
         recent.Place(firsts[best], seconds[best]);
-        Queue& queue = queues[queue_of.at(firsts[best])];
         const size_t q = queue_of.at(firsts[best]);
+        Queue& queue = queues[q];
         if (queue.rows[queue.head] == best) {
             heads.erase({static_cast<std::uint32_t>(best), q});
             while (queue.head < queue.rows.size() && placed[queue.rows[queue.head]])
@@ -147,38 +161,46 @@ void Spread(std::vector<NameCandidate>& rows, size_t begin, size_t end, size_t s
             if (queue.head < queue.rows.size()) heads.emplace(queue.rows[queue.head], q);
         }
     }
-    std::vector<NameCandidate> spread;
-    spread.reserve(n);
-    for (std::uint32_t i : order)
-        spread.push_back(std::move(rows[begin + i]));
-    std::move(spread.begin(), spread.end(), rows.begin() + static_cast<long>(begin));
+    std::copy(spread.begin(), spread.end(), order.begin() + static_cast<long>(begin));
+}
+
+// Spreads each score's rows of `order` in turn.
+void SpreadByScore(const std::vector<NameCandidate>& rows, std::vector<std::uint32_t>& order,
+                   size_t surname_bytes) {
+    RecentCharacters recent;
+    for (size_t begin = 0; begin < order.size();) {
+        size_t end = begin;
+        while (end < order.size() && rows[order[end]].score == rows[order[begin]].score)
+            ++end;
+        Spread(rows, order, begin, end, surname_bytes, recent);
+        begin = end;
+    }
 }
 
 }  // namespace
 
 void SpreadCharacters(std::vector<NameCandidate>& rows, size_t surname_bytes) {
-    RecentCharacters recent;
-    for (size_t begin = 0; begin < rows.size();) {
-        size_t end = begin;
-        while (end < rows.size() && rows[end].score == rows[begin].score)
-            ++end;
-        Spread(rows, begin, end, surname_bytes, recent);
-        begin = end;
-    }
+    std::vector<std::uint32_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    SpreadByScore(rows, order, surname_bytes);
+    Arrange(rows, order);
 }
 
 void OrderList(std::vector<NameCandidate>& rows, size_t surname_bytes, std::mt19937& random) {
-    SortByScoreAndTier(rows);
-    for (size_t begin = 0; begin < rows.size();) {
+    std::vector<std::uint32_t> order = SortByScoreAndTier(rows);
+    for (size_t begin = 0; begin < order.size();) {
+        const NameCandidate& first = rows[order[begin]];
         size_t end = begin;
-        while (end < rows.size() && rows[end].score == rows[begin].score &&
-               rows[end].quality.tier == rows[begin].quality.tier)
+        while (end < order.size() && rows[order[end]].score == first.score &&
+               rows[order[end]].quality.tier == first.quality.tier)
             ++end;
-        std::shuffle(rows.begin() + static_cast<long>(begin), rows.begin() + static_cast<long>(end),
-                     random);
+        std::shuffle(order.begin() + static_cast<long>(begin),
+                     order.begin() + static_cast<long>(end), random);
         begin = end;
     }
-    SpreadCharacters(rows, surname_bytes);
+    SpreadByScore(rows, order, surname_bytes);
+    Arrange(rows, order);
 }
 
 }  // namespace qinghe

@@ -63,10 +63,17 @@ std::shared_ptr<const NameOrderTables> NameOrderTables::FromRows(const Rows& row
         if (l.id < 1 || l.passage < 1 || static_cast<size_t>(l.passage) > t.passages_.size())
             continue;
         if (t.lines_.size() < static_cast<size_t>(l.id)) t.lines_.resize(static_cast<size_t>(l.id));
+        // The text a list shows is made once here, not for every listed name;
+        // it ends with the line itself.
+        ClassicalSource source = t.passages_[static_cast<size_t>(l.passage) - 1];
+        source.line = l.text;
+        const std::string shown = SourceText(source);
+        if (shown.empty()) continue;
         t.lines_[static_cast<size_t>(l.id) - 1] = {static_cast<std::uint32_t>(t.line_text_.size()),
+                                                   static_cast<std::uint32_t>(shown.size()),
                                                    static_cast<std::uint32_t>(l.text.size()),
                                                    l.passage};
-        t.line_text_ += l.text;
+        t.line_text_ += shown;
     }
     return tables;
 }
@@ -116,13 +123,19 @@ std::optional<ClassicalSource> NameOrderTables::Source(std::uint32_t id) const {
     const LineEntry& line = lines_[id - 1];
     if (line.passage == 0) return std::nullopt;
     ClassicalSource source = passages_[static_cast<size_t>(line.passage) - 1];
-    source.line = line_text_.substr(line.offset, line.length);
+    source.line = std::string(ShownSource(id).line);
     return source;
 }
 
+NameOrderTables::ShownSourceView NameOrderTables::ShownSource(std::uint32_t id) const {
+    if (id == 0 || id > lines_.size() || lines_[id - 1].passage == 0) return {};
+    const LineEntry& line = lines_[id - 1];
+    const std::string_view text(line_text_.data() + line.offset, line.length);
+    return {text, text.substr(line.length - line.line_length)};
+}
+
 std::string NameOrderTables::SourceTextOf(std::uint32_t id) const {
-    std::optional<ClassicalSource> source = Source(id);
-    return source ? SourceText(*source) : std::string();
+    return std::string(ShownSource(id).text);
 }
 
 }  // namespace qinghe

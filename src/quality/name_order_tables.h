@@ -44,6 +44,12 @@ class NameOrderTables {
     std::optional<ClassicalSource> Source(std::uint32_t id) const;
     // SourceText of that source, empty for none (GBK).
     std::string SourceTextOf(std::uint32_t id) const;
+    // The same without a copy, and the line alone (the text's end); views
+    // into the tables, empty for none.
+    struct ShownSourceView {
+        std::string_view text, line;
+    };
+    ShownSourceView ShownSource(std::uint32_t id) const;
 
     size_t character_count() const { return grades_.size(); }
     size_t pair_count() const { return entries_.size(); }
@@ -75,8 +81,10 @@ class NameOrderTables {
 
   private:
     struct LineEntry {
-        std::uint32_t offset = 0, length = 0;  // in line_text_
-        int passage = 0;                       // 0: no line with this id
+        // The shown text (SourceText) in line_text_; the line is its last
+        // line_length bytes.
+        std::uint32_t offset = 0, length = 0, line_length = 0;
+        int passage = 0;  // 0: no line with this id
     };
 
     std::vector<std::int16_t> places_;  // by GBK code − 0x8000

@@ -77,10 +77,10 @@ void RecordingHost::RemoveRowsFrom(ResultList list, int row) {
     Record(std::string("trim ") + ResultListName(list) + " " + std::to_string(row));
 }
 
-void RecordingHost::ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) {
+void RecordingHost::ShowSortedRows(ResultList list, std::vector<NameCandidate> rows) {
     std::lock_guard lock(mutex_);
     auto& shown = lists_[list];
-    shown.assign(rows.begin(), rows.end());
+    shown.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     Record(std::string("sorted ") + ResultListName(list));
 }
 

@@ -32,7 +32,7 @@ class RecordingHost : public GenerationHost {
     void InsertPlaceholderRows(ResultList list, int count) override;
     void FillRows(ResultList list, int first_row, std::span<const NameCandidate> rows) override;
     void RemoveRowsFrom(ResultList list, int row) override;
-    void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override;
+    void ShowSortedRows(ResultList list, std::vector<NameCandidate> rows) override;
     void AppendEnglishRows(std::span<const EnglishNameRow> rows) override;
     void SetClassicText(const std::string& text) override;
 

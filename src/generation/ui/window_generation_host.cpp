@@ -51,8 +51,8 @@ class WindowGenerationHost::RunHost : public GenerationHost {
     void RemoveRowsFrom(ResultList list, int row) override {
         Post([=](RunWindow& w) { w.List(list).RemoveFrom(row); });
     }
-    void ShowSortedRows(ResultList list, const std::vector<NameCandidate>& rows) override {
-        auto sorted = std::make_shared<std::vector<NameCandidate>>(rows);
+    void ShowSortedRows(ResultList list, std::vector<NameCandidate> rows) override {
+        auto sorted = std::make_shared<std::vector<NameCandidate>>(std::move(rows));
         Post([=](RunWindow& w) { w.List(list).Replace(std::move(*sorted)); });
     }
     void AppendEnglishRows(std::span<const EnglishNameRow> rows) override {
