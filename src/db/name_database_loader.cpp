@@ -110,6 +110,7 @@ NameDatabaseLoad LoadNameDatabase(DbObject& db, const std::filesystem::path& fil
         return Fail(messenger, NameDatabaseFailure::kMemoryDatabase, "打开内存数据库失败！"_gbk);
     std::string error;
     for (const TableSchema& table : tables) {
+        if (table.stays_in_file) continue;
         if (!db.CreateTable(table.name, table.fields, &error)) {
             db.Close();
             return Fail(messenger, NameDatabaseFailure::kTableNotCreated, error);
@@ -128,6 +129,7 @@ NameDatabaseLoad LoadNameDatabase(DbObject& db, const std::filesystem::path& fil
     }
     db.BeginTransaction();
     for (const TableSchema& table : tables) {
+        if (table.stays_in_file) continue;
         if (!db.Execute("insert into " + table.name + " select * from new_db." + table.name,
                         &error)) {
             db.Rollback();
@@ -137,7 +139,8 @@ NameDatabaseLoad LoadNameDatabase(DbObject& db, const std::filesystem::path& fil
         }
     }
     db.Commit();
-    db.Detach("new_db");
+    // The file stays attached: the tables that stay in it are read from
+    // there, by their plain names, as long as the database is open.
     // The indexes serve the look-ups generation makes for every candidate;
     // their outcome is not looked at.
     db.Query("CREATE INDEX NewIndex1 on QH_CNWord(汉字 ASC)"_gbk);

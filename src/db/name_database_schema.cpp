@@ -74,10 +74,13 @@ std::vector<TableSchema> TablesUtf8() {
         // QH_取名用字 and the source by its Id in QH_出处; and the source
         // lines with the passages they stand in (类别 诗经, 楚辞, 唐诗, 宋词,
         // 四书 or 宋诗).
-        {"QH_取名用字", {Int("Id"), Var("字", 1), Var("等级", 1), Var("性别", 1), Var("备注", 20)}},
-        {"QH_字对", {Int("前字"), Int("后字"), Int("值"), Int("出处")}},
-        {"QH_出处", {Int("Id"), Int("篇"), Var("句", 40)}},
-        {"QH_出处篇", {Int("Id"), Var("类别", 2), Var("篇名", 100), Var("作者", 20)}},
+        {"QH_取名用字",
+         {Int("Id"), Var("字", 1), Var("等级", 1), Var("性别", 1), Var("备注", 20)},
+         true,
+         {"字"}},
+        {"QH_字对", {Int("前字"), Int("后字"), Int("值"), Int("出处")}, true, {"前字, 后字"}},
+        {"QH_出处", {Int("Id"), Int("篇"), Var("句", 40)}, true, {"Id"}},
+        {"QH_出处篇", {Int("Id"), Var("类别", 2), Var("篇名", 100), Var("作者", 20)}, true, {"Id"}},
     };
 }
 
@@ -90,6 +93,8 @@ std::vector<TableSchema> NameDatabaseTables(TextBorder border) {
             table.name = FromLibraryText(border, table.name);
             for (FieldDef& field : table.fields)
                 field.name = FromLibraryText(border, field.name);
+            for (std::string& columns : table.indexes)
+                columns = FromLibraryText(border, columns);
         }
     }
     return tables;

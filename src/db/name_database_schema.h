@@ -16,6 +16,12 @@ namespace qinghe {
 struct TableSchema {
     std::string name;
     std::vector<FieldDef> fields;
+    // The large tables that order names (grades, pairs, classical sources)
+    // are read once per database and looked up by index for a report: they
+    // stay in the file, attached, instead of being copied into memory at
+    // every start. The builder indexes them (`indexes`, column lists).
+    bool stays_in_file = false;
+    std::vector<std::string> indexes = {};
 };
 
 // The tables in load order, names in the given text encoding.

@@ -25,7 +25,7 @@ using test::TempDir;
 const char* const kTables[] = {"QH_CNWord", "QH_三才配置", "QH_八一灵动数", "QH_EName", "QH_Poet",
                                "QH_全唐诗", "QH_育儿百科", "QH_算命风水",   "QH_百家姓"};
 
-TEST(NameDatabaseLoaderTest, CopiesEveryTableWithItsColumnsAndIndexes) {
+TEST(NameDatabaseLoaderTest, CopiesTheTablesWithTheirColumnsAndIndexes) {
     FixtureDatabase content;
     content.AddRow("QH_百家姓", {std::int64_t{1}, std::string("李"), std::string("源于嬴姓")});
     test::LoadedFixture fixture(content);
@@ -43,8 +43,12 @@ TEST(NameDatabaseLoaderTest, CopiesEveryTableWithItsColumnsAndIndexes) {
 
     for (const char* table : kTables)
         EXPECT_TRUE(db.Query("select * from " + Utf8ToGbk(table))) << table;
-    // Nothing of the file stays attached.
-    EXPECT_FALSE(db.Query("select * from new_db.QH_CNWord"));
+    // Every table is copied into memory but those that order names: they are
+    // read from the file, which stays attached.
+    EXPECT_TRUE(db.Query("select * from main.QH_CNWord"_gbk));
+    EXPECT_FALSE(db.Query("select * from main.QH_字对"_gbk));
+    EXPECT_TRUE(db.Query("select * from QH_字对"_gbk));
+    EXPECT_TRUE(db.Query("select * from QH_出处"_gbk));
     RecordSet indexes = db.Query("select count(*) from sqlite_master where type='index'");
     EXPECT_EQ(indexes.GetInt(0), 3);
 }

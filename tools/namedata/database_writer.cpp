@@ -212,6 +212,10 @@ void WriteNameDatabase(const std::filesystem::path& out, const NameDatabaseConte
             if (!db.CreateTable(table.name, table.fields, &error)) throw BuildError(error);
         db.BeginTransaction();
         WriteTables(db, tables, content);
+        for (const auto& table : tables)
+            for (size_t i = 0; i < table.indexes.size(); ++i)
+                db.Execute("CREATE INDEX " + table.name + "_" + std::to_string(i + 1) + " ON " +
+                           table.name + " (" + table.indexes[i] + ")");
         if (!db.Commit()) throw BuildError("cannot commit " + temp.string());
         db.Execute("VACUUM");
         if (!db.Close()) throw BuildError("cannot close " + temp.string());
