@@ -32,6 +32,8 @@
 #include "db/db_object.h"
 #include "generation/ui/generation_controls.h"
 #include "generation/ui/result_list_view.h"
+#include "look/skin_changer.h"
+#include "look/ui/style_sheet_skin_engine.h"
 #include "reports/ui/name_detail_window.h"
 #include "reports/ui/report_controls.h"
 
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
     qinghe::DbObject db;
     qinghe::ui::MainWindow window(
         db, {(home.path() + QStringLiteral("/config.dat")).toStdString(), QINGHE_NAMEDATA_DB});
+    // Timed and pictured as the program starts: in the default skin.
+    qinghe::ui::StyleSheetSkinEngine skins;
+    qinghe::AttachDefaultSkin(skins);
     window.show();
     double usable = 0;
     QTimer::singleShot(0, [&] { usable = SinceProcessStart(); });
@@ -144,10 +149,11 @@ int main(int argc, char** argv) {
     timer.stop();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("super-lucky run (open filter): %d rows in %lld ms; longest stall of the window "
-                "thread: %lld ms\n",
-                Find<QTableView>(&window, "超级列表框_超吉起名")->model()->rowCount(),
-                static_cast<long long>(clock.elapsed()), static_cast<long long>(longest_gap));
+    std::printf(
+        "super-lucky run (open filter): %d rows in %lld ms; longest stall of the window "
+        "thread: %lld ms\n",
+        Find<QTableView>(&window, "超级列表框_超吉起名")->model()->rowCount(),
+        static_cast<long long>(clock.elapsed()), static_cast<long long>(longest_gap));
     std::printf("peak memory: %ld MB\n", usage.ru_maxrss / 1024);
     return 0;
 }
