@@ -48,13 +48,25 @@ std::vector<std::uint32_t> SortByScoreAndTier(const std::vector<NameCandidate>& 
     return order;
 }
 
-// Puts the rows into `order`, moving each row once.
-void Arrange(std::vector<NameCandidate>& rows, const std::vector<std::uint32_t>& order) {
-    std::vector<NameCandidate> arranged;
-    arranged.reserve(rows.size());
-    for (std::uint32_t i : order)
-        arranged.push_back(std::move(rows[i]));
-    rows = std::move(arranged);
+// Puts the rows into `order` in place, along the cycles of the permutation:
+// each row is moved once and no second list of 100 000 rows is made. Uses
+// `order` up.
+void Arrange(std::vector<NameCandidate>& rows, std::vector<std::uint32_t>& order) {
+    for (std::uint32_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        NameCandidate held = std::move(rows[start]);
+        std::uint32_t to = start;
+        for (;;) {
+            const std::uint32_t from = order[to];
+            order[to] = to;  // placed
+            if (from == start) {
+                rows[to] = std::move(held);
+                break;
+            }
+            rows[to] = std::move(rows[from]);
+            to = from;
+        }
+    }
 }
 
 // The given name's first or second character as a number (its GBK bytes),

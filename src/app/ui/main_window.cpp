@@ -1,5 +1,7 @@
 #include "app/ui/main_window.h"
 
+#include <malloc.h>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -300,6 +302,9 @@ void MainWindow::StartDatabaseLoad(const std::filesystem::path& file) {
         // what orders names of equal score are read once here, not by every run.
         std::shared_ptr<const QualityLexicon> lexicon = QualityLexicon::Load(*db);
         std::shared_ptr<const NameOrderTables> order = NameOrderTables::Load(*db);
+        // Reading them took some 20 MB of rows for a moment, in this thread's
+        // own heap, which no other thread reuses: give it back.
+        malloc_trim(0);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, lexicon, order] {
