@@ -12,43 +12,26 @@
 #include "db/name_database_loader.h"
 #include "db/name_database_schema.h"
 #include "generation/builtin_lists_gbk.h"
-#include "support/recording_messenger.h"
+#include "real_name_database.h"
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
 
 namespace qinghe {
 namespace {
 
-class NameDatabaseTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!std::filesystem::exists(QINGHE_NAMEDATA_DB)) return;
-        db_ = new DbObject();
-        test::RecordingMessenger messenger;
-        LoadNameDatabase(*db_, QINGHE_NAMEDATA_DB, messenger);
-    }
-    static void TearDownTestSuite() {
-        delete db_;
-        db_ = nullptr;
-    }
-    void SetUp() override {
-        if (db_ == nullptr || !db_->IsOpen()) GTEST_SKIP() << "the name database has not been built";
-    }
-
+class NameDatabaseTest : public test::RealNameDatabaseTest {
+  protected:
     static RecordSet Character(const std::string& gbk) {
         return db_->Query("select * from QH_CNWord where 汉字=?"_gbk, {gbk});
     }
-
-    static DbObject* db_;
 };
-
-DbObject* NameDatabaseTest::db_ = nullptr;
 
 // The characters of every built-in list and of the common surnames.
 std::set<std::string> NamingCharacters() {
     std::set<std::string> chars;
-    for (const std::string* list : {&MalePool(), &FemalePool(), &ClassicMaleSingles(), &ClassicFemaleSingles(),
-                                    &ClassicMaleNames(), &ClassicFemaleNames()})
+    for (const std::string* list :
+         {&MalePool(), &FemalePool(), &ClassicMaleSingles(), &ClassicFemaleSingles(),
+          &ClassicMaleNames(), &ClassicFemaleNames()})
         for (const std::string& c : SplitCharacters(*list))
             if (c != ",") chars.insert(c);
     return chars;
@@ -69,7 +52,8 @@ TEST_F(NameDatabaseTest, EveryNamingCharacterIsKnown) {
 }
 
 TEST_F(NameDatabaseTest, PoolCharactersHaveWrittenMeanings) {
-    for (const std::string* list : {&MalePool(), &FemalePool(), &ClassicMaleSingles(), &ClassicFemaleSingles()}) {
+    for (const std::string* list :
+         {&MalePool(), &FemalePool(), &ClassicMaleSingles(), &ClassicFemaleSingles()}) {
         for (const std::string& c : SplitCharacters(*list)) {
             std::string meaning = GbkToUtf8(Character(c).GetText(kCnWordBasicMeaning));
             EXPECT_GT(meaning.size(), 20u) << GbkToUtf8(c);
@@ -98,8 +82,9 @@ TEST_F(NameDatabaseTest, KangxiCountsMatchTheCustomaryValues) {
 TEST_F(NameDatabaseTest, EveryCharacterGbkHoldsHasARow) {
     RecordSet count = db_->Query("select count(*) from QH_CNWord");
     EXPECT_GE(count.GetInt(0), 20900);
-    RecordSet bad = db_->Query("select count(*) from QH_CNWord where 简体笔画数<=0 or 繁体笔画数<=0 or "
-                               "五行属性 not in ('金','木','水','火','土')"_gbk);
+    RecordSet bad = db_->Query(
+        "select count(*) from QH_CNWord where 简体笔画数<=0 or 繁体笔画数<=0 or "
+        "五行属性 not in ('金','木','水','火','土')"_gbk);
     EXPECT_EQ(bad.GetInt(0), 0);
 }
 
@@ -120,7 +105,8 @@ TEST_F(NameDatabaseTest, NumbersAndThreeTalentsAreComplete) {
     for (bool row = talents.HasRow(); row; row = talents.MoveNext()) {
         keys.insert(talents.GetText(1));
         EXPECT_EQ(words.count(talents.GetText(2)), 1u) << GbkToUtf8(talents.GetText(1));
-        for (int column = 3; column <= 20; ++column) EXPECT_NE(talents.GetText(column), "");
+        for (int column = 3; column <= 20; ++column)
+            EXPECT_NE(talents.GetText(column), "");
     }
     EXPECT_EQ(keys.size(), 125u);
 }
@@ -157,12 +143,18 @@ TEST_F(NameDatabaseTest, SpotChecksOfReadingsRadicalsAndWubi) {
         const char* traditional;
     };
     const Case cases[] = {
-        {"湖", "hú", "hu", "h", "氵", "ideg", "湖"},  {"铭", "míng", "ming", "m", "钅", "qqkg", "銘"},
-        {"李", "lǐ", "li", "l", "木", "sbf", "李"},   {"张", "zhāng", "zhang", "z", "弓", "xtay", "張"},
-        {"阳", "yáng", "yang", "y", "阝", "bjg", "陽"}, {"照", "zhào", "zhao", "z", "灬", "jvko", "照"},
-        {"琪", "qí", "qi", "q", "王", "gadw", "琪"},   {"想", "xiǎng", "xiang", "x", "心", "shnu", "想"},
-        {"吕", "lǚ", "lv", "l", "口", "kkf", "呂"},    {"安", "ān", "an", "", "宀", "pvf", "安"},
-        {"于", "yú", "yu", "y", "二", "gfk", "于"},    {"仇", "qiú", "qiu", "q", "亻", "wvn", "仇"},
+        {"湖", "hú", "hu", "h", "氵", "ideg", "湖"},
+        {"铭", "míng", "ming", "m", "钅", "qqkg", "銘"},
+        {"李", "lǐ", "li", "l", "木", "sbf", "李"},
+        {"张", "zhāng", "zhang", "z", "弓", "xtay", "張"},
+        {"阳", "yáng", "yang", "y", "阝", "bjg", "陽"},
+        {"照", "zhào", "zhao", "z", "灬", "jvko", "照"},
+        {"琪", "qí", "qi", "q", "王", "gadw", "琪"},
+        {"想", "xiǎng", "xiang", "x", "心", "shnu", "想"},
+        {"吕", "lǚ", "lv", "l", "口", "kkf", "呂"},
+        {"安", "ān", "an", "", "宀", "pvf", "安"},
+        {"于", "yú", "yu", "y", "二", "gfk", "于"},
+        {"仇", "qiú", "qiu", "q", "亻", "wvn", "仇"},
     };
     for (const Case& c : cases) {
         RecordSet row = Character(Utf8ToGbk(c.hanzi));

@@ -12,27 +12,21 @@
 #include "quality/classical_source.h"
 #include "quality/name_order_tables.h"
 #include "quality/name_quality.h"
-#include "support/recording_messenger.h"
+#include "real_name_database.h"
 #include "text/gbk.h"
 
 namespace qinghe {
 namespace {
 
-class RealNameOrderTablesTest : public ::testing::Test {
+class RealNameOrderTablesTest : public test::RealNameDatabaseTest {
   protected:
     static void SetUpTestSuite() {
-        if (!std::filesystem::exists(QINGHE_NAMEDATA_DB)) return;
-        db_ = std::make_unique<DbObject>();
-        test::RecordingMessenger messenger;
-        LoadNameDatabase(*db_, QINGHE_NAMEDATA_DB, messenger);
-        tables_ = NameOrderTables::Load(*db_);
+        RealNameDatabaseTest::SetUpTestSuite();
+        if (db_) tables_ = NameOrderTables::Load(*db_);
     }
     static void TearDownTestSuite() {
         tables_.reset();
-        db_.reset();
-    }
-    void SetUp() override {
-        if (!db_ || !db_->IsOpen()) GTEST_SKIP() << "the name database has not been built";
+        RealNameDatabaseTest::TearDownTestSuite();
     }
 
     static NameOrderTables::Pair PairOf(const char* first, const char* second) {
@@ -42,11 +36,9 @@ class RealNameOrderTablesTest : public ::testing::Test {
         return GbkToUtf8(tables_->SourceTextOf(PairOf(first, second).source));
     }
 
-    static std::unique_ptr<DbObject> db_;
     static std::shared_ptr<const NameOrderTables> tables_;
 };
 
-std::unique_ptr<DbObject> RealNameOrderTablesTest::db_;
 std::shared_ptr<const NameOrderTables> RealNameOrderTablesTest::tables_;
 
 TEST_F(RealNameOrderTablesTest, EveryPoolCharacterHasAGradeAndASexFeel) {

@@ -11,31 +11,25 @@
 #include "generation/generation_engine.h"
 #include "quality/name_sound.h"
 #include "quality/quality_lexicon.h"
+#include "real_name_database.h"
 #include "reports/name_analysis.h"
 #include "reports/name_page.h"
 #include "support/recording_host.h"
-#include "support/recording_messenger.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace qinghe {
 namespace {
 
-class NameQualityTest : public ::testing::Test {
+class NameQualityTest : public test::RealNameDatabaseTest {
   protected:
     static void SetUpTestSuite() {
-        if (!std::filesystem::exists(QINGHE_NAMEDATA_DB)) return;
-        db_ = std::make_unique<DbObject>();
-        test::RecordingMessenger messenger;
-        LoadNameDatabase(*db_, QINGHE_NAMEDATA_DB, messenger);
-        lexicon_ = QualityLexicon::Load(*db_);
+        RealNameDatabaseTest::SetUpTestSuite();
+        if (db_) lexicon_ = QualityLexicon::Load(*db_);
     }
     static void TearDownTestSuite() {
         lexicon_.reset();
-        db_.reset();
-    }
-    void SetUp() override {
-        if (!db_ || !db_->IsOpen()) GTEST_SKIP() << "the name database has not been built";
+        RealNameDatabaseTest::TearDownTestSuite();
     }
 
     static NameSound Judge(const char* surname, const char* given) {
@@ -43,11 +37,9 @@ class NameQualityTest : public ::testing::Test {
     }
     static int Count(const char* sql) { return db_->Query(Utf8ToGbk(sql)).GetInt(0); }
 
-    static std::unique_ptr<DbObject> db_;
     static std::shared_ptr<const QualityLexicon> lexicon_;
 };
 
-std::unique_ptr<DbObject> NameQualityTest::db_;
 std::shared_ptr<const QualityLexicon> NameQualityTest::lexicon_;
 
 TEST_F(NameQualityTest, TheListsAreBuiltIn) {

@@ -14,7 +14,7 @@
 #include "reading/article_library.h"
 #include "reading/poem_char_picker.h"
 #include "reading/poem_library.h"
-#include "support/recording_messenger.h"
+#include "real_name_database.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -23,23 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReadingListsTest : public ::testing::Test {
+class ReadingListsTest : public test::RealNameDatabaseTest {
   protected:
-    static void SetUpTestSuite() {
-        if (!fs::exists(QINGHE_NAMEDATA_DB)) return;
-        db_ = std::make_unique<DbObject>();
-        test::RecordingMessenger messenger;
-        LoadNameDatabase(*db_, QINGHE_NAMEDATA_DB, messenger);
-    }
-    static void TearDownTestSuite() { db_.reset(); }
-    void SetUp() override {
-        if (!db_ || !db_->IsOpen()) GTEST_SKIP() << "the name database has not been built";
-    }
-
-    static std::unique_ptr<DbObject> db_;
 };
-
-std::unique_ptr<DbObject> ReadingListsTest::db_;
 
 // The title of an article file: its first line without the "# ".
 std::string FileTitle(const fs::path& file) {

@@ -12,8 +12,8 @@
 #include "db/name_database_schema.h"
 #include "generation/generation_engine.h"
 #include "luck_rules.h"
+#include "real_name_database.h"
 #include "support/recording_host.h"
-#include "support/recording_messenger.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -21,23 +21,8 @@ namespace qinghe {
 namespace {
 
 // The database as the program loads it (GBK texts), once for the suite.
-class ReadingTablesTest : public ::testing::Test {
+class ReadingTablesTest : public test::RealNameDatabaseTest {
   protected:
-    static void SetUpTestSuite() {
-        if (!std::filesystem::exists(QINGHE_NAMEDATA_DB)) return;
-        db_ = new DbObject();
-        test::RecordingMessenger messenger;
-        LoadNameDatabase(*db_, QINGHE_NAMEDATA_DB, messenger);
-    }
-    static void TearDownTestSuite() {
-        delete db_;
-        db_ = nullptr;
-    }
-    void SetUp() override {
-        if (db_ == nullptr || !db_->IsOpen())
-            GTEST_SKIP() << "the name database has not been built";
-    }
-
     static int Count(const std::string& utf8_sql, std::initializer_list<SqlValue> values = {}) {
         return db_->Query(Utf8ToGbk(utf8_sql), values).GetInt(0);
     }
@@ -45,11 +30,7 @@ class ReadingTablesTest : public ::testing::Test {
                                  int column) {
         return GbkToUtf8(db_->Query(Utf8ToGbk(utf8_sql), {Utf8ToGbk(utf8_value)}).GetText(column));
     }
-
-    static DbObject* db_;
 };
-
-DbObject* ReadingTablesTest::db_ = nullptr;
 
 TEST_F(ReadingTablesTest, PoemAndPoetCounts) {
     EXPECT_GE(Count("select count(*) from QH_全唐诗"), 50000);
