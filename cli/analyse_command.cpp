@@ -78,6 +78,7 @@ Json AnalysisJson(const NameAnalysis& a) {
     json["分数"] = a.score;
     json["总评"] = Utf8(a.verdict);
     json["音律"] = SoundJson(a.sound);
+    json["出处"] = a.source.empty() ? Json() : Json(Utf8(a.source));
     return json;
 }
 
@@ -100,6 +101,7 @@ void PrintText(const NameAnalysis& a) {
     std::cout << "评分: " << a.integer_score << " (" << ScoreText(a.score) << ")\n";
     std::cout << "总评: " << Utf8(a.verdict) << "\n";
     std::cout << "音律: " << Utf8(SoundColumnText(a.sound)) << "\n";
+    if (!a.source.empty()) std::cout << "出处: " << Utf8(a.source) << "\n";
 }
 
 int RunAnalyse(Invocation& invocation) {
