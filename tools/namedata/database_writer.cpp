@@ -3,6 +3,7 @@
 #include "base/durable_file.h"
 #include "db/db_object.h"
 #include "db/name_database_schema.h"
+#include "poem_collection.h"
 #include "source_files.h"
 
 namespace namedata {
@@ -164,8 +165,11 @@ void WriteOrderTables(qinghe::DbObject& db, const std::vector<qinghe::TableSchem
         lines.Insert({Int(id++), Int(line.passage), line.text});
     TableWriter passages(db, TableNamed(tables, "QH_出处篇"));
     id = 1;
-    for (const SourcePassage& p : content.pairs.passages)
-        passages.Insert({Int(id++), std::string(GroupName(p.group)), p.book, p.author});
+    for (const SourcePassage& p : content.pairs.passages) {
+        // A poem of an unknown poet names nobody: "出自《…》", not "出自唐·不详《…》".
+        const std::string author = IsPlaceholderPoet(p.author) ? std::string() : p.author;
+        passages.Insert({Int(id++), std::string(GroupName(p.group)), p.book, author});
+    }
 }
 
 // The nine tables in the program's load order, then those that order names.
