@@ -50,7 +50,7 @@ void Exercise(std::span<const std::uint8_t> image, const qinghe::ImportResolver&
         return;
     }
     FUZZ_CHECK(module.Mapped().size() <= MemoryModule::kMaxImageSize);
-    for (const char* name : {"", "SkinH_AttachRes", "Alpha", "-1", "4294967295", "010"})
+    for (const char* name : {"", "AttachSkinBlock", "Alpha", "-1", "4294967295", "010"})
         LookUp(module, name);
     for (int ordinal = 0; ordinal < 20; ++ordinal)
         LookUp(module, std::to_string(ordinal));
