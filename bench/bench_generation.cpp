@@ -2,11 +2,8 @@
 // (build/bin/data/namedata.db, or the file named by QINGHE_NAMEDATA_DB).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
-#include "base/run_directory.h"
 #include "db/name_database_loader.h"
 #include "generation/builtin_lists_gbk.h"
 #include "generation/candidate_quality.h"
@@ -14,6 +11,7 @@
 #include "generation/generation_engine.h"
 #include "numerology/name_score.h"
 #include "quality/quality_lexicon.h"
+#include "support/real_name_database.h"
 #include "text/gbk_literal.h"
 #include "text/split_characters.h"
 
@@ -21,26 +19,8 @@ namespace {
 
 using namespace qinghe;
 
-class QuietMessenger : public Messenger {
-  public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
-        std::cerr << GbkToUtf8(text) << std::endl;
-    }
-};
-
-// The real database, loaded once.
 DbObject& Database() {
-    static DbObject db;
-    static bool loaded = [] {
-        const char* file = std::getenv("QINGHE_NAMEDATA_DB");
-        std::filesystem::path path =
-            file != nullptr ? file : RunDirectory().parent_path() / "bin/data/namedata.db";
-        QuietMessenger messenger;
-        LoadNameDatabase(db, path, messenger);
-        return db.IsOpen();
-    }();
-    (void)loaded;
-    return db;
+    return bench::RealNameDatabase();
 }
 
 // Keeps the final rows only, as a window would after the run.

@@ -3,34 +3,20 @@
 // program makes at start-up.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
-#include "base/run_directory.h"
 #include "db/name_database_loader.h"
+#include "support/real_name_database.h"
 #include "text/gbk.h"
 
 namespace {
 
 using namespace qinghe;
 
-class PrintingMessenger : public Messenger {
-  public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
-        std::cerr << GbkToUtf8(text) << std::endl;
-    }
-};
-
-std::filesystem::path DatabaseFile() {
-    const char* file = std::getenv("QINGHE_NAMEDATA_DB");
-    return file != nullptr ? file : RunDirectory().parent_path() / "bin/data/namedata.db";
-}
-
 void BM_LoadNameDatabase(benchmark::State& state) {
-    const std::filesystem::path file = DatabaseFile();
+    const std::filesystem::path file = bench::RealNameDatabaseFile();
     if (!std::filesystem::exists(file)) return state.SkipWithError("no name database");
-    PrintingMessenger messenger;
+    bench::StderrMessenger messenger;
     for (auto _ : state) {
         DbObject db;
         LoadNameDatabase(db, file, messenger);

@@ -9,29 +9,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
-#include "base/run_directory.h"
 #include "db/db_object.h"
 #include "db/name_database_loader.h"
 #include "db/name_database_schema.h"
 #include "net/fetch_page.h"
 #include "reading/article_library.h"
 #include "reading/poem_library.h"
+#include "support/real_name_database.h"
 #include "text/gbk_literal.h"
 
 namespace {
 
 using namespace qinghe;
-
-class QuietMessenger : public Messenger {
-  public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
-        std::cerr << GbkToUtf8(text) << std::endl;
-    }
-};
 
 bool HoldsRows(DbObject& db, const std::string& table) {
     return db.Query("select count(*) from "_gbk + table).GetInt(0) > 0;
@@ -73,11 +65,8 @@ void FillReadingTables(DbObject& db) {
 DbObject& Database() {
     static DbObject db;
     static bool ready = [] {
-        const char* file = std::getenv("QINGHE_NAMEDATA_DB");
-        std::filesystem::path path =
-            file != nullptr ? file : RunDirectory().parent_path() / "bin/data/namedata.db";
-        QuietMessenger messenger;
-        LoadNameDatabase(db, path, messenger);
+        bench::StderrMessenger messenger;
+        LoadNameDatabase(db, bench::RealNameDatabaseFile(), messenger);
         if (db.IsOpen() && HoldsRows(db, "QH_全唐诗"_gbk) && HoldsRows(db, "QH_育儿百科"_gbk))
             return true;
         std::cerr << "the name database holds no poems or articles: using a built one\n";

@@ -4,39 +4,20 @@
 // listed name writes before its window shows.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
-#include "base/run_directory.h"
 #include "db/name_database_loader.h"
 #include "records/name_opening.h"
 #include "reports/name_page.h"
+#include "support/real_name_database.h"
 #include "text/gbk_literal.h"
 
 namespace {
 
 using namespace qinghe;
 
-class QuietMessenger : public Messenger {
-  public:
-    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
-        std::cerr << GbkToUtf8(text) << std::endl;
-    }
-};
-
 DbObject& Database() {
-    static DbObject db;
-    static bool loaded = [] {
-        const char* file = std::getenv("QINGHE_NAMEDATA_DB");
-        std::filesystem::path path =
-            file != nullptr ? file : RunDirectory().parent_path() / "bin/data/namedata.db";
-        QuietMessenger messenger;
-        LoadNameDatabase(db, path, messenger);
-        return db.IsOpen();
-    }();
-    (void)loaded;
-    return db;
+    return bench::RealNameDatabase();
 }
 
 void BM_AnalyseName(benchmark::State& state) {
