@@ -36,8 +36,11 @@
 #include "look/ui/style_sheet_skin_engine.h"
 #include "reports/ui/name_detail_window.h"
 #include "reports/ui/report_controls.h"
+#include "window_driving.h"
 
 namespace {
+
+using namespace qinghe::driving;
 
 // Milliseconds since this process started (from /proc/self/stat).
 double SinceProcessStart() {
@@ -50,18 +53,6 @@ double SinceProcessStart() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) *
            1000.0;
-}
-
-template <typename T>
-T* Find(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromUtf8(name));
-}
-
-// Runs the event loop until `done` holds.
-template <typename Done>
-void WaitFor(Done done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 void Name(qinghe::ui::MainWindow& window, const char* mode, const char* start) {

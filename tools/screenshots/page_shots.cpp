@@ -21,25 +21,11 @@
 #include "generation/ui/result_list_view.h"
 #include "reports/ui/name_detail_window.h"
 #include "reports/ui/report_controls.h"
+#include "window_driving.h"
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromUtf8(name));
-}
-
-template <typename Done>
-void WaitFor(Done done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-void Settle(int ms = 200) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using namespace qinghe::driving;
 
 }  // namespace
 

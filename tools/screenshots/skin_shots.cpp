@@ -21,25 +21,11 @@
 #include "look/skin_table.h"
 #include "look/ui/style_sheet_skin_engine.h"
 #include "text/gbk.h"
+#include "window_driving.h"
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromUtf8(name));
-}
-
-template <typename Done>
-void WaitFor(Done done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-void Settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using namespace qinghe::driving;
 
 }  // namespace
 
